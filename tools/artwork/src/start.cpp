@@ -1,0 +1,5 @@
+#include "common.h"
+#include "outputs.h"
+namespace art {
+void makeStart() {}
+}

@@ -1,0 +1,58 @@
+// Word pictures: one emoji a word, cropped to what is drawn and fitted
+// into 98 x 98 on white.
+#include "common.h"
+#include "outputs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+#include <cstdlib>
+
+namespace art {
+
+void makeWordPictures()
+{
+    const QString dir = paths().repo + "/data/bilder";
+    ensureDir(dir);
+    // Start from an empty folder so that a word taken off the list goes.
+    QDir d(dir);
+    for (const QString& f : d.entryList(QDir::Files))
+        d.remove(f);
+
+    QFile list(paths().repo + "/tools/artwork/words.tsv");
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "artgen: cannot read words.tsv\n");
+        std::exit(1);
+    }
+    QTextStream in(&list);
+    in.setEncoding(QStringConverter::Utf8);
+    bool header = true;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        if (header) { // column names
+            header = false;
+            continue;
+        }
+        const QStringList col = line.split('\t');
+        if (col.size() < 3) {
+            std::fprintf(stderr, "artgen: bad line in words.tsv: %s\n", qPrintable(line));
+            std::exit(1);
+        }
+        const QString& name = col[0];
+        QImage pic;
+        if (col[1] == "noto")
+            pic = notoEmoji(col[2]);
+        else if (col[1] == "twemoji")
+            pic = twemoji(col[2], 400);
+        else {
+            std::fprintf(stderr, "artgen: unknown source %s\n", qPrintable(col[1]));
+            std::exit(1);
+        }
+        savePng(fitOnWhite(pic, 98, 98, 3), dir + "/" + name + ".png");
+    }
+}
+
+} // namespace art
