@@ -1,0 +1,32 @@
+#pragma once
+// The image files that lie beside the program: the word pictures in the
+// folder "bilder", and the frame, letter and group images in the program
+// folder itself.
+#include <QPixmap>
+#include <QString>
+
+namespace assets {
+
+// Word pictures larger than this are scaled down to fit, so a teacher's
+// photo never covers the board (the picture box adds its border: 100 x 100).
+constexpr int kWordPictureMax = 98;
+
+QString pictureFolder();               // <program folder>/bilder
+QString framePicturePath(int frame);   // 01.gif, 02.gif, 03.gif
+
+// Whether a file's name makes it a word picture (a 4-character extension and
+// a word of 1 to 12 letters). Each file left out is named once in the log.
+bool isWordPictureName(const QString &fileName);
+
+// Notes once in the log that a file of the picture folder is left out.
+void warnLeftOut(const QString &fileName, const QString &reason);
+
+// A word picture, scaled down to fit 98 x 98 if it is larger; null when the
+// file is not a readable picture.
+QPixmap loadWordPicture(const QString &path);
+
+// The path of an image in the program folder: the exact name first, then the
+// same name in any letter case. Empty when there is none.
+QString findProgramImage(const QString &fileName);
+
+} // namespace assets

@@ -1,0 +1,17 @@
+#pragma once
+// A game needs five different word pictures in every round.
+#include "platform/Fatal.h"
+
+namespace assets {
+
+constexpr int kPicturesNeeded = 5;
+
+// The error shown to the teacher when the picture folder is missing or holds
+// fewer than five word pictures.
+platform::GameError tooFewPictures(const QString &folder, int found, bool folderExists);
+
+// Lists the picture folder once and throws tooFewPictures when a game could
+// not be played with it; run before the first window opens.
+void checkPictureFolder();
+
+} // namespace assets

@@ -1,0 +1,36 @@
+#include "StoredPictures.h"
+
+namespace assets {
+
+namespace {
+// A resource, or a plain stand-in of the size the layout needs, so a screen
+// always keeps its geometry.
+QPixmap stored(const QString &name, QSize size, const QColor &standIn)
+{
+    QPixmap picture(QStringLiteral(":/pictures/") + name);
+    if (picture.isNull()) {
+        picture = QPixmap(size);
+        picture.fill(standIn);
+    }
+    return picture;
+}
+} // namespace
+
+QPixmap boardScene() { return stored(QStringLiteral("board.jpg"), {800, 600}, QColor(40, 40, 70)); }
+QPixmap boxPicture() { return stored(QStringLiteral("box.gif"), {206, 174}, Qt::white); }
+QPixmap startScene() { return stored(QStringLiteral("start.jpg"), {800, 600}, QColor(200, 150, 200)); }
+QPixmap evaluationScene() { return stored(QStringLiteral("evaluation.jpg"), {800, 600}, QColor(90, 140, 90)); }
+
+QIcon pencilIcon() { return QIcon(QStringLiteral(":/pictures/pencil.ico")); }
+
+QCursor handCursor()
+{
+    const QPixmap hand(QStringLiteral(":/pictures/hand.png"));
+    if (hand.isNull())
+        return QCursor(Qt::PointingHandCursor);
+    return QCursor(hand, 12, 1);
+}
+
+QString logoResource() { return QStringLiteral(":/pictures/logo.svg"); }
+
+} // namespace assets

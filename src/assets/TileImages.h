@@ -1,0 +1,21 @@
+#pragma once
+// The pictures of the box stage: the pot's three shake frames and the letter
+// tiles.
+#include "board/WordRules.h"
+
+#include <QPixmap>
+
+namespace assets {
+
+// Frame 1, 2 or 3 of the shaking pot; null when the file is missing.
+QPixmap loadFramePicture(int frame);
+
+// The image of a tile. When its file is missing or unreadable the tile is
+// drawn from its letters in the look of the shipped tiles, and the file is
+// named in the log: a missing picture never ends a game.
+QPixmap tileImage(const rules::TileUnit &unit);
+
+// The drawn stand-in for a tile: 47 x 47 on light blue, the letters centred.
+QPixmap drawnTile(const QString &letters);
+
+} // namespace assets

@@ -1,0 +1,28 @@
+// Plimbaro: a spelling game for children in their first school year.
+#include "assets/PictureFolderCheck.h"
+#include "board/Module1.h"
+#include "board/frmOberflaeche.h"
+#include "platform/Fatal.h"
+#include "platform/Program.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(platform::title());
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(platform::kVersionMajor)
+                                            .arg(platform::kVersionMinor)
+                                            .arg(platform::kVersionRevision));
+    // The program ends when its last window is unloaded, not before.
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::setUpFonts();
+
+    platform::runGuarded([] {
+        assets::checkPictureFolder();
+        Module1::strName = QStringLiteral("Kind");
+        platform::Form::load<frmOberflaeche>()->showPlain();
+    });
+    return QApplication::exec();
+}

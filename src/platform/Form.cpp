@@ -1,0 +1,149 @@
+#include "Form.h"
+
+#include "Log.h"
+#include "Units.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace platform {
+
+namespace {
+int g_loaded = 0;
+bool g_quitWhenLastUnloaded = true;
+
+void quitIfNoWindowLeft()
+{
+    // Asked once the current handler has returned: a handler that unloads its
+    // own window and opens the next one keeps the program alive.
+    QTimer::singleShot(0, qApp, [] {
+        if (g_loaded == 0 && g_quitWhenLastUnloaded)
+            QCoreApplication::exit(0);
+    });
+}
+} // namespace
+
+Form::Form(const QString &name, int widthPixels, int heightPixels)
+{
+    setObjectName(name);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFixedSize(widthPixels, heightPixels);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setSizeGripEnabled(false);
+    ++g_loaded;
+}
+
+Form::~Form()
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        --g_loaded;
+    }
+}
+
+void Form::loaded()
+{
+    qCDebug(lcWindow).noquote() << "load" << formName();
+    Form_Load();
+}
+
+double Form::widthTwips() const { return width() * kTwipsPerPixel; }
+double Form::heightTwips() const { return height() * kTwipsPerPixel; }
+
+void Form::moveTwips(double left, double top)
+{
+    m_leftTwips = left;
+    m_topTwips = top;
+    placeInPixels();
+}
+
+void Form::placeInPixels() { move(twipsToPixels(m_leftTwips), twipsToPixels(m_topTwips)); }
+
+void Form::centreOnScreen()
+{
+    // Computed here and moved before showing: without a window manager Qt's
+    // own placement is off by some pixels.
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, width(), height());
+    moveTwips((area.x() + (area.width() - width()) / 2) * kTwipsPerPixel,
+              (area.y() + (area.height() - height()) / 2) * kTwipsPerPixel);
+}
+
+void Form::showPlain()
+{
+    placeInPixels();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::showModal()
+{
+    placeInPixels();
+    m_modal = true;
+    setWindowModality(Qt::ApplicationModal);
+    // exec() returns when unload() closes the window and then deletes it.
+    exec();
+}
+
+void Form::unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    --g_loaded;
+    for (QTimer *timer : findChildren<QTimer *>())
+        timer->stop();
+    qCDebug(lcWindow).noquote() << "unload" << formName();
+    QWidget *owner = parentWidget();
+    close(); // deletes the window once its handlers have returned (WA_DeleteOnClose)
+    if (owner)
+        owner->activateWindow();
+    emit unloaded();
+    if (g_loaded == 0)
+        quitIfNoWindowLeft();
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // Only the game closes its windows: a stray close request from the
+    // desktop must not throw a child's game away.
+    if (m_unloaded)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Form::setBackgroundPicture(const QPixmap &picture)
+{
+    m_background = picture;
+    update();
+}
+
+void Form::setBackgroundColour(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Form::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (!m_background.isNull()) {
+        // Unscaled from the top-left corner; what lies beyond the window is cut off.
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_background);
+    }
+}
+
+int Form::loadedCount() { return g_loaded; }
+
+void Form::setQuitWhenLastUnloaded(bool quit) { g_quitWhenLastUnloaded = quit; }
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// A label: plain text, never markup (a child's name is shown exactly as
+// typed), transparent over the window's picture, with a click.
+#include <QLabel>
+
+namespace platform {
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget *parent, const QString &text, const QFont &font, const QColor &colour);
+
+    // With AutoSize on the label widens to the right as its text grows.
+    void setAutoSize(bool on);
+    void setCaption(const QString &text);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_autoSize = false;
+    bool m_pressed = false;
+};
+
+// A font by the name and point size the layouts give ("Arial", 18, bold).
+QFont layoutFont(const QString &family, double points, bool bold = false);
+
+} // namespace platform

@@ -1,0 +1,10 @@
+#pragma once
+// The diagnostic log. Off by default; QT_LOGGING_RULES="plimbaro.*=true"
+// turns it on, written to standard error. Support and the tests read these
+// lines, so their wording is kept stable.
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcGame)     // rounds, tiles, clicks, the evaluation
+Q_DECLARE_LOGGING_CATEGORY(lcWindow)   // windows loaded and unloaded
+Q_DECLARE_LOGGING_CATEGORY(lcPictures) // picture files that are left out or missing
+Q_DECLARE_LOGGING_CATEGORY(lcLinks)    // web and mail addresses that could not be opened

@@ -1,0 +1,44 @@
+#include "PictureBox.h"
+
+#include <QMouseEvent>
+
+namespace platform {
+
+PictureBox::PictureBox(QWidget *parent, int index, const QRect &geometry, const QColor &background)
+    : QLabel(parent), m_index(index)
+{
+    setGeometry(geometry);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::WindowText, QColor(64, 64, 64)); // the flat border
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void PictureBox::setPicture(const QPixmap &picture)
+{
+    setPixmap(picture);
+    if (m_autoSize && !picture.isNull())
+        resize(picture.deviceIndependentSize().toSize() + QSize(2, 2));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A click is a press and a release on the same box.
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        emit clicked(m_index);
+}
+
+} // namespace platform

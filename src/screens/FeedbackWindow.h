@@ -1,0 +1,22 @@
+#pragma once
+// The small window that tells the child at once how a tile click went. It
+// sits on the bottom edge of the board, centred, and closes on a click or
+// the Enter key only.
+#include "platform/Form.h"
+#include "platform/Label.h"
+
+class FeedbackWindow : public platform::Form {
+    Q_OBJECT
+public:
+    platform::Label *Label1 = nullptr;
+
+protected:
+    FeedbackWindow(const QString &name, QWidget *board, double widthTwips, const QColor &ground,
+                   const QString &text, const QRectF &labelTwips, const QColor &textColour);
+    void Form_Load() override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QWidget *m_board;
+};

@@ -1,0 +1,57 @@
+#include "frmAuswertung.h"
+
+#include "assets/StoredPictures.h"
+#include "board/Module1.h"
+#include "platform/Fatal.h"
+#include "platform/Log.h"
+#include "platform/Units.h"
+
+using platform::layoutFont;
+
+namespace {
+const QColor kButtonText(0, 0, 0);         // system button-text colour
+const QColor kHighlightText(255, 255, 255); // system highlight-text colour
+
+platform::Label *label(QWidget *parent, const QString &text, const QFont &font, const QColor &colour, const QRectF &twips)
+{
+    auto *l = new platform::Label(parent, text, font, colour);
+    platform::setTwipsRect(l, twips);
+    return l;
+}
+} // namespace
+
+frmAuswertung::frmAuswertung() : Form(QStringLiteral("frmAuswertung"), 732, 579)
+{
+    setWindowTitle(QStringLiteral("Auswertung"));
+    setWindowIcon(assets::pencilIcon());
+    setBackgroundPicture(assets::evaluationScene());
+
+    const QFont big = layoutFont(QStringLiteral("Arial"), 27.75);
+    const QFont stat = layoutFont(QStringLiteral("MS Sans Serif"), 13.5);
+    lblEnde1 = label(this, QStringLiteral("Du hast es geschafft,"), big, kButtonText, {120, 1800, 5895, 735});
+    cmdEnde = new platform::Button(this, QStringLiteral("E N D E"), layoutFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    platform::setTwipsRect(cmdEnde, {0, 0, 10935, 375});
+    connect(cmdEnde, &QPushButton::clicked, this, platform::guarded([this] { cmdEnde_Click(); }));
+    lblStat1 = label(this, QString(), stat, kHighlightText, {3240, 6600, 5175, 375});
+    Label1 = label(this, QStringLiteral("erzielte Punkte:"), stat, kHighlightText, {360, 6600, 2655, 375});
+    Label2 = label(this, QStringLiteral("aufgetretene Fehler:"), stat, kHighlightText, {360, 7200, 2775, 495});
+    lblStat2 = label(this, QString(), stat, kHighlightText, {3240, 7200, 5295, 495});
+    lblEnde2 = label(this, QString(), big, kButtonText, {120, 2760, 7215, 1215});
+    cmdEnde->setDefault(true);
+    cmdEnde->setFocus();
+    // Opened without an owner once the board is gone: centred on the screen.
+    centreOnScreen();
+}
+
+void frmAuswertung::Form_Load()
+{
+    lblEnde2->setText(Module1::strName + QStringLiteral(" !!!"));
+    lblStat1->setText(QString::number(Module1::bytPunkte));
+    lblStat2->setText(QString::number(Module1::bytFehler));
+    qCDebug(lcGame).noquote() << QStringLiteral("evaluation \"%1\": Richtige %2, Fehler %3")
+                                     .arg(Module1::strName)
+                                     .arg(Module1::bytPunkte)
+                                     .arg(Module1::bytFehler);
+}
+
+void frmAuswertung::cmdEnde_Click() { unload(); }

@@ -1,0 +1,9 @@
+#pragma once
+#include "FeedbackWindow.h"
+
+// The red mark after every wrong tile click.
+class frmFehler : public FeedbackWindow {
+    Q_OBJECT
+public:
+    explicit frmFehler(QWidget *board);
+};

@@ -1,0 +1,160 @@
+#include "TestSupport.h"
+
+#include "board/WordRules.h"
+#include "platform/Form.h"
+#include "platform/Program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace testsupport {
+
+namespace {
+
+QStringList &capturedLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+QtMessageHandler g_previous = nullptr;
+
+void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && QByteArray(context.category).startsWith("plimbaro."))
+        capturedLines().append(message);
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+// Runs before QTEST_MAIN's main(): quiet, headless, logging on.
+struct Setup {
+    Setup()
+    {
+        static QTemporaryDir runtime;
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QLoggingCategory::setFilterRules(QStringLiteral("plimbaro.*=true"));
+        g_previous = qInstallMessageHandler(capture);
+        platform::setUpFonts();
+        // Tests drive windows themselves; the program must not quit under them.
+        platform::Form::setQuitWhenLastUnloaded(false);
+    }
+} g_setup;
+
+struct ModalAnswerer {
+    QTimer timer;
+    std::function<void(QWidget *)> once;
+    std::function<void(QWidget *)> every;
+    QPointer<QWidget> lastAnswered;
+};
+
+ModalAnswerer &answerer()
+{
+    static ModalAnswerer *a = [] {
+        auto *a = new ModalAnswerer;
+        a->timer.setInterval(5);
+        QObject::connect(&a->timer, &QTimer::timeout, [a] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || modal == a->lastAnswered)
+                return;
+            auto answer = a->once ? std::exchange(a->once, nullptr) : a->every;
+            if (!answer)
+                return;
+            a->lastAnswered = modal;
+            answer(modal);
+        });
+        return a;
+    }();
+    return *a;
+}
+
+} // namespace
+
+ProgramFolder::ProgramFolder()
+{
+    QDir(m_dir.path()).mkdir(QStringLiteral("bilder"));
+    platform::setProgramFolder(m_dir.path());
+}
+
+ProgramFolder::~ProgramFolder() { platform::setProgramFolder(QString()); }
+
+void ProgramFolder::addImage(const QString &relativePath, QSize size, const QColor &colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    // Saved as PNG whatever the name says: the readers go by content.
+    image.save(m_dir.path() + u'/' + relativePath, "PNG");
+}
+
+void ProgramFolder::addWordPicture(const QString &fileName, QSize size, const QColor &colour)
+{
+    addImage(QStringLiteral("bilder/") + fileName, size, colour);
+}
+
+void ProgramFolder::addFile(const QString &relativePath, const QByteArray &content)
+{
+    QFile file(m_dir.path() + u'/' + relativePath);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+}
+
+void ProgramFolder::addTilesFor(const QStringList &words)
+{
+    for (const QString &word : words) {
+        for (const rules::TileUnit &unit : rules::splitIntoUnits(word))
+            addImage(unit.imageFile, {47, 47}, QColor(192, 192, 255));
+    }
+}
+
+void ProgramFolder::addFrames()
+{
+    addImage(QStringLiteral("01.gif"), {206, 174}, Qt::red);
+    addImage(QStringLiteral("02.gif"), {206, 174}, Qt::green);
+    addImage(QStringLiteral("03.gif"), {206, 174}, Qt::blue);
+}
+
+QStringList logLines() { return capturedLines(); }
+
+QStringList logLinesStartingWith(const QString &prefix)
+{
+    QStringList result;
+    for (const QString &line : capturedLines()) {
+        if (line.startsWith(prefix))
+            result.append(line);
+    }
+    return result;
+}
+
+void clearLog() { capturedLines().clear(); }
+
+void answerNextModal(std::function<void(QWidget *)> answer)
+{
+    answerer().once = std::move(answer);
+    answerer().timer.start();
+}
+
+void answerEveryModal(std::function<void(QWidget *)> answer)
+{
+    answerer().every = std::move(answer);
+    answerer().timer.start();
+}
+
+void stopAnswering()
+{
+    answerer().once = nullptr;
+    answerer().every = nullptr;
+    answerer().timer.stop();
+}
+
+} // namespace testsupport

@@ -1,0 +1,48 @@
+#pragma once
+// Helpers shared by the tests: a program folder of the test's own, the
+// diagnostic log as lines, and answers for modal windows.
+#include <QColor>
+#include <QSize>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+
+class QWidget;
+
+namespace testsupport {
+
+// A program folder in a temporary directory that the game reads its
+// pictures from while the object lives.
+class ProgramFolder {
+public:
+    ProgramFolder();
+    ~ProgramFolder();
+    QString path() const { return m_dir.path(); }
+    QString pictureFolder() const { return m_dir.path() + QStringLiteral("/bilder"); }
+
+    // A word picture in bilder/, a plain picture of the given size.
+    void addWordPicture(const QString &fileName, QSize size = {98, 98}, const QColor &colour = Qt::darkGreen);
+    // Any file, relative to the program folder.
+    void addFile(const QString &relativePath, const QByteArray &content);
+    // Tile images for the letters and groups of these words, and the frames.
+    void addTilesFor(const QStringList &words);
+    void addFrames();
+    void addImage(const QString &relativePath, QSize size, const QColor &colour);
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The plimbaro.* log lines written since the last clear, without category.
+QStringList logLines();
+QStringList logLinesStartingWith(const QString &prefix);
+void clearLog();
+
+// Runs `answer` on the next modal window as soon as it is shown (polled from
+// the event loop, so it works inside nested modal calls).
+void answerNextModal(std::function<void(QWidget *)> answer);
+// Answers every modal window that opens from now on, until cleared.
+void answerEveryModal(std::function<void(QWidget *)> answer);
+void stopAnswering();
+
+} // namespace testsupport

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Plimbaro needs. Safe to run again: it only
+# installs what is missing and says nothing when everything is there.
+#
+#   tools/setup-debian.sh            build and play
+#   tools/setup-debian.sh --tests    also what the tests need (X server, xdotool, ImageMagick)
+#   tools/setup-debian.sh --artwork  also what the picture generator needs (it
+#                                    takes npm from the machine's Node.js)
+set -euo pipefail
+
+packages=(
+  build-essential cmake
+  qt6-base-dev qt6-svg-dev libgl-dev
+  fonts-liberation fonts-sil-andika
+  xdg-utils
+)
+for arg in "$@"; do
+  case "$arg" in
+    --tests)   packages+=(xvfb xdotool x11-xkb-utils x11-apps imagemagick libclang-rt-14-dev) ;;
+    --artwork) packages+=(imagemagick fonts-noto-color-emoji openclipart-svg) ;;
+    *) echo "setup-debian.sh: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+  [ "$status" = installed ] || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
