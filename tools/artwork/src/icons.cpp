@@ -229,7 +229,7 @@ void makeLogo()
         << "  <title>Berufskolleg Velmor</title>\n"
         << "  <path fill=\"none\" stroke=\"#000\" stroke-width=\"1.3\" stroke-linecap=\"round\" d=\""
         << lines << "\"/>\n"
-        << "  <path fill=\"#000\" d=\"" << svgPathData(text.simplified()) << "\"/>\n"
+        << "  <path fill=\"#000\" fill-rule=\"evenodd\" d=\"" << svgPathData(text.simplified()) << "\"/>\n"
         << "</svg>\n";
     out.flush();
     const QString file = paths().repo + "/src/assets/pictures/logo.svg";
