@@ -60,6 +60,83 @@ struct Sheet {
     }
 };
 
+// The scenes with the game's widgets drawn over them roughly where the
+// game puts them, to judge whether text and tiles stay readable.
+QImage boardMockup(const QString& repo)
+{
+    QImage img(repo + "/src/assets/pictures/board.jpg");
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QDir bilder(repo + "/data/bilder");
+    const QStringList pics = bilder.entryList(QDir::Files, QDir::Name);
+    for (int i = 0; i < 5 && i < pics.size(); ++i) {
+        const int x = 48 + i * 150;
+        p.fillRect(QRect(x, 48, 100, 100), Qt::black);
+        p.drawImage(x + 1, 49, QImage(bilder.filePath(pics[i * 7 % pics.size()])));
+    }
+    QFont f("Liberation Sans");
+    f.setPointSizeF(18);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(128, 128, 255));
+    p.drawText(QPointF(520, 34), "Punkte: 12");
+    p.setPen(QPen(QColor(16, 16, 16), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(48, 192, 704, 72);
+    const QStringList row = {"sch", "u", "l"};
+    for (int i = 0; i < row.size(); ++i)
+        p.drawImage(56 + i * 49, 200, QImage(repo + "/data/c" + row[i] + ".gif"));
+    const QStringList grid = {"e", "F", "au", "st", "B", "m", "ei", "o", "ch", "ä", "g", "ß"};
+    for (int i = 0; i < 12; ++i)
+        p.drawImage(248 + (i % 4) * 136, 360 + (i / 4) * 80, QImage(repo + "/data/c" + grid[i] + ".gif"));
+    p.drawImage(1, 417, QImage(repo + "/data/02.gif"));
+    p.drawRect(0, 416, 207, 175);
+    p.fillRect(QRect(680, 272, 73, 25), QColor(255, 255, 0));
+    return img;
+}
+
+QImage startMockup(const QString& repo)
+{
+    QImage img(repo + "/src/assets/pictures/start.jpg");
+    QPainter p(&img);
+    QFont f("Liberation Sans");
+    f.setPointSizeF(27.75);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(16, 16, 777, 57), Qt::AlignLeft | Qt::AlignVCenter, "Willkommen beim Plimbaro...");
+    f.setPointSizeF(24);
+    f.setBold(false);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(384, 134), "Name:");
+    p.fillRect(QRect(488, 96, 297, 45), Qt::white);
+    p.fillRect(QRect(648, 480, 137, 29), QColor(255, 255, 0));
+    p.fillRect(QRect(8, 536, 25, 25), QColor(255, 0, 0));
+    return img;
+}
+
+QImage evaluationMockup(const QString& repo)
+{
+    QImage img = QImage(repo + "/src/assets/pictures/evaluation.jpg").copy(0, 0, 732, 579);
+    QPainter p(&img);
+    p.fillRect(QRect(0, 0, 729, 25), QColor(212, 208, 200));
+    QFont f("Liberation Sans");
+    f.setPointSizeF(27.75);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(8, 160), "Du hast es geschafft,");
+    p.drawText(QPointF(8, 224), "Lena!");
+    f.setPointSizeF(13.5);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QPointF(24, 460), "erzielte Punkte:");
+    p.drawText(QPointF(216, 460), "42");
+    p.drawText(QPointF(24, 500), "aufgetretene Fehler:");
+    p.drawText(QPointF(216, 500), "3");
+    return img;
+}
+
 } // namespace
 
 void makeContactSheet(const QString& file)
@@ -139,6 +216,9 @@ void makeContactSheet(const QString& file)
         s.add(QImage(pics + f), f, 0.5);
     s.newline();
     s.p.end();
+    savePng(boardMockup(repo), paths().build + "/mockup-board.png");
+    savePng(startMockup(repo), paths().build + "/mockup-start.png");
+    savePng(evaluationMockup(repo), paths().build + "/mockup-evaluation.png");
     QImage out = s.img.copy(0, 0, s.img.width(), std::min(s.img.height(), s.y + 8));
     savePng(out, file);
 }
