@@ -101,22 +101,22 @@ void drawWizard(QPainter& p, QPointF feet, double height, const WizardLook& look
         }
     }
 
-    // Robe: wide at the hem, blown back (to +x) by the wind
+    // Robe: wide at the hem, blown back (away from the staff, to -x) by the wind
     QPainterPath robe;
     robe.moveTo(-9, -58);
-    robe.cubicTo(-14, -40, -20 - w * 2, -16, -22 - w * 3, 0);
-    robe.cubicTo(-8, 2, 8, -1, 20 + w * 10, 0 - w * 3);
-    robe.cubicTo(16 + w * 8, -20, 12 + w * 4, -40, 9, -58);
+    robe.cubicTo(-14 - w * 4, -40, -20 - w * 10, -16, -22 - w * 14, 0 - w * 3);
+    robe.cubicTo(-8, 2, 8, -1, 20 + w * 2, 0);
+    robe.cubicTo(16, -20, 12, -40, 9, -58);
     robe.cubicTo(4, -61, -4, -61, -9, -58);
     if (w > 0) {
         // a cloak tail flapping behind
         QPainterPath tail;
-        tail.moveTo(8, -56);
-        tail.cubicTo(22, -50, 30 + w * 8, -40, 36 + w * 16, -30);
-        tail.cubicTo(30 + w * 12, -26, 34 + w * 14, -18, 28 + w * 12, -12);
-        tail.cubicTo(24 + w * 8, -20, 18, -16, 14, -10);
+        tail.moveTo(-8, -56);
+        tail.cubicTo(-22, -50, -30 - w * 8, -40, -36 - w * 16, -30);
+        tail.cubicTo(-30 - w * 12, -26, -34 - w * 14, -18, -28 - w * 12, -12);
+        tail.cubicTo(-24 - w * 8, -20, -18, -16, -14, -10);
         tail.closeSubpath();
-        QLinearGradient tg(8, -56, 40, -12);
+        QLinearGradient tg(-8, -56, -40, -12);
         tg.setColorAt(0, look.robe);
         tg.setColorAt(1, look.robeDark);
         p.setPen(ink);
@@ -153,15 +153,15 @@ void drawWizard(QPainter& p, QPointF feet, double height, const WizardLook& look
     // Beard, blown back a little
     QPainterPath beard;
     beard.moveTo(-7.5, -66);
-    beard.cubicTo(-9, -56, -5, -44, 1 + w * 4, -38 + w * 2);
-    beard.cubicTo(5 + w * 6, -44, 9 + w * 2, -56, 7.5, -66);
+    beard.cubicTo(-9 - w * 2, -56, -5 - w * 6, -44, 1 - w * 8, -38 - w * 2);
+    beard.cubicTo(5 - w * 6, -44, 9 - w * 2, -56, 7.5, -66);
     beard.cubicTo(4, -62, -4, -62, -7.5, -66);
     p.setBrush(QColor(248, 248, 252));
     p.setPen(QPen(QColor(150, 150, 170), 0.7));
     p.drawPath(beard);
     p.setPen(QPen(QColor(200, 200, 215), 0.5));
     p.drawLine(QPointF(-3, -58), QPointF(-1, -48));
-    p.drawLine(QPointF(3, -58), QPointF(3 + w, -47));
+    p.drawLine(QPointF(3, -58), QPointF(3 - w * 4, -47));
     // Moustache, nose, eyes, cheeks
     p.setPen(QPen(QColor(150, 150, 170), 0.6));
     p.setBrush(Qt::white);
@@ -198,9 +198,11 @@ void drawWizard(QPainter& p, QPointF feet, double height, const WizardLook& look
     // Hat: brim and a cone whose tip bends back in the wind
     QPainterPath cone;
     cone.moveTo(-9, -72);
-    cone.cubicTo(-6, -84, -3, -92, 2 + w * 6, -100 + w * 2);
-    cone.cubicTo(5 + w * 10, -101 + w * 2, 9 + w * 12, -97 + w * 3, 12 + w * 14, -95 + w * 3);
-    cone.cubicTo(6 + w * 4, -94, 5, -86, 9, -72);
+    // without wind the tip flops forward, in the wind it blows back
+    const double f = w > 0 ? -1.0 - w : 1.0;
+    cone.cubicTo(-6, -84, -3, -92, 2 * f, -100 + w * 2);
+    cone.cubicTo(5 * f, -101 + w * 2, 9 * f, -97 + w * 3, 12 * f, -95 + w * 3);
+    cone.cubicTo(6 * f * 0.5, -94, 5, -86, 9, -72);
     cone.closeSubpath();
     QLinearGradient hg(-9, 0, 9, 0);
     hg.setColorAt(0, look.hat.lighter(125));
