@@ -1,0 +1,200 @@
+// The pictures that ship with the game: every word picture names a word
+// whose tiles all exist, the sizes fit the board's boxes, every sound group
+// has enough words, and the pictures compiled into the program are there.
+#include "board/WordRules.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QMap>
+#include <QSet>
+#include <QSvgRenderer>
+#include <QTest>
+
+namespace {
+
+QString dataDir()
+{
+    return QStringLiteral(PLIMBARO_SOURCE_DIR "/data");
+}
+
+QStringList wordPictureFiles()
+{
+    return QDir(dataDir() + QStringLiteral("/bilder")).entryList(QDir::Files, QDir::Name);
+}
+
+// Size of an image file, read from its header (first frame for GIFs).
+QSize imageSize(const QString &path)
+{
+    QImageReader reader(path);
+    return reader.size();
+}
+
+const QStringList kSoundGroups = {"au", "eu", "ei", "ch", "sch", "st"};
+
+} // namespace
+
+class TestShippedPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void everyWordPictureNamesAPlayableWord();
+    void everyTileOfEveryWordIsThere();
+    void fullTileSetAtTileSize();
+    void everySoundGroupHasFourWords();
+    void potFramesHaveTheBoxSize();
+    void storedPictures_data();
+    void storedPictures();
+    void iconHasBothSizes();
+    void logoHasItsSize();
+    void cursorFingertipIsTheHotSpot();
+};
+
+void TestShippedPictures::everyWordPictureNamesAPlayableWord()
+{
+    const QStringList files = wordPictureFiles();
+    QVERIFY2(files.size() >= 5, qPrintable(QString("only %1 word pictures").arg(files.size())));
+    QStringList faults;
+    for (const QString &file : files) {
+        const std::optional<QString> word = rules::wordFromFileName(file);
+        if (!word || word->isEmpty() || word->size() > rules::kMaxWordLength) {
+            faults << file + ": no word of 1 to 12 letters";
+            continue;
+        }
+        const QImage img(dataDir() + "/bilder/" + file);
+        if (img.isNull()) {
+            faults << file + ": not a readable picture";
+            continue;
+        }
+        if (img.width() > 98 || img.height() > 98)
+            faults << QString("%1: %2 x %3, larger than 98 x 98").arg(file).arg(img.width()).arg(img.height());
+        // The boxes show the picture on white; a coloured or transparent
+        // ground would show as a patch.
+        const QColor corner = img.pixelColor(0, 0);
+        if (corner.alpha() != 255 || corner.lightness() < 250)
+            faults << file + ": ground is not white";
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestShippedPictures::everyTileOfEveryWordIsThere()
+{
+    const QStringList tiles = QDir(dataDir()).entryList({"c*.gif"}, QDir::Files);
+    const QSet<QString> present(tiles.begin(), tiles.end());
+    QStringList faults;
+    for (const QString &file : wordPictureFiles()) {
+        const std::optional<QString> word = rules::wordFromFileName(file);
+        if (!word)
+            continue; // reported by the test above
+        for (const rules::TileUnit &unit : rules::splitIntoUnits(*word)) {
+            // Exact name: cA.gif and ca.gif are different tiles.
+            if (!present.contains(unit.imageFile))
+                faults << QString("%1: no %2 for \"%3\"").arg(*word, unit.imageFile, unit.letters);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestShippedPictures::fullTileSetAtTileSize()
+{
+    // Every letter in both cases, the umlauts, ß and the sound groups, so
+    // that any new word picture finds its tiles.
+    QStringList names;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        names << QString("c%1.gif").arg(QChar(c)) << QString("c%1.gif").arg(QChar(c).toLower());
+    for (const char *l : {"Ä", "Ö", "Ü", "ä", "ö", "ü", "ß"})
+        names << "c" + QString::fromUtf8(l) + ".gif";
+    for (const QString &g : kSoundGroups)
+        names << "c" + g + ".gif";
+
+    QStringList faults;
+    for (const QString &name : names) {
+        const QString path = dataDir() + "/" + name;
+        if (!QFileInfo::exists(path))
+            faults << name + ": missing";
+        else if (imageSize(path) != QSize(47, 47))
+            faults << QString("%1: %2 x %3, not 47 x 47")
+                          .arg(name).arg(imageSize(path).width()).arg(imageSize(path).height());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestShippedPictures::everySoundGroupHasFourWords()
+{
+    QMap<QString, QSet<QString>> wordsWith;
+    for (const QString &file : wordPictureFiles()) {
+        const std::optional<QString> word = rules::wordFromFileName(file);
+        if (!word)
+            continue;
+        for (const rules::TileUnit &unit : rules::splitIntoUnits(*word)) {
+            const QString group = unit.letters.toLower();
+            if (kSoundGroups.contains(group))
+                wordsWith[group].insert(*word); // Ball1 and Ball2 count once
+        }
+    }
+    QStringList faults;
+    for (const QString &g : kSoundGroups)
+        if (wordsWith.value(g).size() < 4)
+            faults << QString("%1: %2 words").arg(g).arg(wordsWith.value(g).size());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestShippedPictures::potFramesHaveTheBoxSize()
+{
+    for (const char *frame : {"01.gif", "02.gif", "03.gif"}) {
+        const QImage img(dataDir() + "/" + frame);
+        QVERIFY2(!img.isNull(), frame);
+        QCOMPARE(img.size(), QSize(206, 174));
+    }
+}
+
+void TestShippedPictures::storedPictures_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("board") << ":/pictures/board.jpg" << QSize(800, 600);
+    QTest::newRow("start") << ":/pictures/start.jpg" << QSize(800, 600);
+    QTest::newRow("evaluation") << ":/pictures/evaluation.jpg" << QSize(800, 600);
+    QTest::newRow("box") << ":/pictures/box.gif" << QSize(206, 174);
+    QTest::newRow("hand cursor") << ":/pictures/hand.png" << QSize(32, 32);
+}
+
+void TestShippedPictures::storedPictures()
+{
+    QFETCH(QString, resource);
+    QFETCH(QSize, size);
+    const QImage img(resource);
+    QVERIFY2(!img.isNull(), qPrintable(resource + " is not in the resources"));
+    QCOMPARE(img.size(), size);
+}
+
+void TestShippedPictures::iconHasBothSizes()
+{
+    const QList<QSize> sizes = QIcon(":/pictures/pencil.ico").availableSizes();
+    QVERIFY2(sizes.contains(QSize(32, 32)), "no 32 x 32 image in pencil.ico");
+    QVERIFY2(sizes.contains(QSize(16, 16)), "no 16 x 16 image in pencil.ico");
+}
+
+void TestShippedPictures::logoHasItsSize()
+{
+    QSvgRenderer logo(QStringLiteral(":/pictures/logo.svg"));
+    QVERIFY2(logo.isValid(), "logo.svg missing or unreadable");
+    QCOMPARE(logo.defaultSize(), QSize(236, 55));
+}
+
+void TestShippedPictures::cursorFingertipIsTheHotSpot()
+{
+    // The game sets the hot spot at (12, 1): the fingertip must be there and
+    // nothing of the hand above it.
+    const QImage hand = QImage(":/pictures/hand.png").convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!hand.isNull());
+    QVERIFY2(hand.hasAlphaChannel(), "the cursor needs a transparent ground");
+    QVERIFY2(qAlpha(hand.pixel(12, 1)) > 128, "no fingertip at (12, 1)");
+    for (int x = 0; x < hand.width(); ++x)
+        QVERIFY2(qAlpha(hand.pixel(x, 0)) < 64, qPrintable(QString("pixel (%1, 0) above the fingertip").arg(x)));
+    QCOMPARE(qAlpha(hand.pixel(0, 31)), 0);
+}
+
+QTEST_MAIN(TestShippedPictures)
+#include "test_shipped_pictures.moc"
