@@ -19,7 +19,12 @@ public:
     static F *load(Args &&...args)
     {
         auto *form = new F(std::forward<Args>(args)...);
-        form->loaded();
+        try {
+            form->loaded();
+        } catch (...) {
+            delete form; // a window whose load failed was never there
+            throw;
+        }
         return form;
     }
 

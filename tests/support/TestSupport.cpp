@@ -45,12 +45,22 @@ struct Setup {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QLoggingCategory::setFilterRules(QStringLiteral("plimbaro.*=true"));
-        g_previous = qInstallMessageHandler(capture);
         platform::setUpFonts();
         // Tests drive windows themselves; the program must not quit under them.
         platform::Form::setQuitWhenLastUnloaded(false);
     }
 } g_setup;
+
+// Qt Test installs its own message handler when it starts; ours goes on top
+// of it, once the tests run.
+void ensureCapture()
+{
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        g_previous = qInstallMessageHandler(capture);
+    }
+}
 
 struct ModalAnswerer {
     QTimer timer;
@@ -83,6 +93,7 @@ ModalAnswerer &answerer()
 
 ProgramFolder::ProgramFolder()
 {
+    ensureCapture();
     QDir(m_dir.path()).mkdir(QStringLiteral("bilder"));
     platform::setProgramFolder(m_dir.path());
 }
@@ -136,7 +147,11 @@ QStringList logLinesStartingWith(const QString &prefix)
     return result;
 }
 
-void clearLog() { capturedLines().clear(); }
+void clearLog()
+{
+    ensureCapture();
+    capturedLines().clear();
+}
 
 void answerNextModal(std::function<void(QWidget *)> answer)
 {

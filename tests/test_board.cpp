@@ -1,0 +1,449 @@
+// The board: its layout when created, the round cycle with its draw, the
+// picture folders it refuses, the fly-in and the box stage.
+#include "TestSupport.h"
+#include "board/Module1.h"
+#include "board/WordRules.h"
+#include "board/frmOberflaeche.h"
+#include "platform/Fatal.h"
+#include "platform/Random.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <memory>
+
+using testsupport::ProgramFolder;
+
+namespace {
+
+const QStringList kWords = {"Haus", "Eule", "Schule", "Ball", "Stern", "Eimer", "Fisch"};
+
+std::unique_ptr<ProgramFolder> folderWith(const QStringList &fileNames)
+{
+    auto folder = std::make_unique<ProgramFolder>();
+    for (const QString &name : fileNames)
+        folder->addWordPicture(name);
+    QStringList words;
+    for (const QString &name : fileNames)
+        words << rules::wordFromFileName(name).value_or(QString());
+    folder->addTilesFor(words);
+    folder->addFrames();
+    return folder;
+}
+
+QStringList pngs(const QStringList &words)
+{
+    QStringList names;
+    for (const QString &w : words)
+        names << w + ".png";
+    return names;
+}
+
+// The file names of the last `round` log line.
+QStringList lastRound()
+{
+    const QStringList lines = testsupport::logLinesStartingWith("round ");
+    if (lines.isEmpty())
+        return {};
+    return lines.last().section(": ", 1).split(" | ");
+}
+
+// Unloads and destroys the board at the end of a test, unless the game has
+// destroyed it already.
+struct BoardCloser {
+    QPointer<frmOberflaeche> board;
+    ~BoardCloser()
+    {
+        if (board && !board->isUnloaded())
+            board->unload();
+        delete board.data();
+    }
+};
+
+} // namespace
+
+class TestBoard : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        testsupport::clearLog();
+        Module1::strName = "Mia";
+        Module1::bytRunden = 0;
+        platform::seedRandom(7);
+    }
+    void cleanup() { testsupport::stopAnswering(); }
+
+    void layoutBeforeLoad();
+    void autoSizeKeepsTopLeft();
+    void loadGreetsAndSetsUpFirstRound();
+    void roundCycleToEvaluation();
+    void fivePicturesShowAllFiveEveryRound();
+    void setUpPutsTilesBackAndKeepsTopOfChosenPicture();
+    void badFolderEndsWithMessage_data();
+    void badFolderEndsWithMessage();
+    void unreadablePictureIsLeftOutAndDrawnAgain();
+    void bigPictureIsScaledToFit();
+    void flyIn_data();
+    void flyIn();
+    void boxStageLaysOutTheWord_data();
+    void boxStageLaysOutTheWord();
+    void missingLetterImageGivesDrawnTile();
+};
+
+void TestBoard::layoutBeforeLoad()
+{
+    auto folder = folderWith(pngs(kWords));
+    BoardCloser close{new frmOberflaeche};
+    frmOberflaeche *b = close.board.data();
+    QCOMPARE(b->size(), QSize(800, 600));
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(!b->picBilder[i]->isHidden());
+        QVERIFY(b->picBilder[i]->picture().isNull());
+        QCOMPARE(b->picBilder[i]->geometry(), QRect(frmOberflaeche::kPictureLefts[i], 48, 100, 100));
+    }
+    for (int i = 0; i < 12; ++i) {
+        QVERIFY(b->picLetter[i]->isHidden());
+        QCOMPARE(b->picLetter[i]->geometry(), QRect(frmOberflaeche::kTileSlots[i], QSize(49, 49)));
+    }
+    QCOMPARE(b->picLetter[7]->pos(), QPoint(384, 360));
+    QCOMPARE(b->picLetter[1]->pos(), QPoint(248, 520));
+    QVERIFY(b->cmdWeiter->isHidden());
+    QVERIFY(!b->cmdWeiter->isEnabled());
+    QCOMPARE(b->cmdWeiter->text(), QString("zu Runde 2"));
+    QVERIFY(b->flbOrdner->isHidden());
+    QVERIFY(!b->Timer1->isActive());
+    QVERIFY(!b->tmrBox->isActive());
+    QCOMPARE(b->Timer1->interval(), 50);
+    QCOMPARE(b->tmrBox->interval(), 20);
+    QCOMPARE(b->picBox[0]->geometry(), QRect(0, 416, 208, 176));
+    for (auto *line : {b->Line1, b->Line2, b->Line3, b->Line4})
+        QVERIFY(!line->isHidden());
+    QCOMPARE(b->Line1->geometry(), QRect(48, 264, 705, 1));
+    QCOMPARE(b->Line3->geometry(), QRect(48, 192, 705, 1));
+    // Stacking: tiles in front of the pot, the pot in front of the pictures.
+    const QObjectList order = b->children();
+    QVERIFY(order.indexOf(b->picBilder[4]) < order.indexOf(b->picBox[0]));
+    QVERIFY(order.indexOf(b->picBox[0]) < order.indexOf(b->picLetter[0]));
+    QVERIFY(order.indexOf(b->picLetter[11]) < order.indexOf(b->cmdWeiter));
+}
+
+void TestBoard::autoSizeKeepsTopLeft()
+{
+    auto folder = folderWith(pngs(kWords));
+    BoardCloser close{new frmOberflaeche};
+    QPixmap picture(150, 120);
+    picture.fill(Qt::red);
+    close.board->picBilder[2]->setPicture(picture);
+    QCOMPARE(close.board->picBilder[2]->geometry(), QRect(352, 48, 152, 122));
+    QPixmap small(40, 40);
+    small.fill(Qt::red);
+    close.board->picLetter[9]->setPicture(small);
+    QCOMPARE(close.board->picLetter[9]->geometry(), QRect(520, 440, 42, 42));
+}
+
+void TestBoard::loadGreetsAndSetsUpFirstRound()
+{
+    auto folder = folderWith(pngs(kWords));
+    Module1::strName = "<b>Tom</b>";
+    BoardCloser close{platform::Form::load<frmOberflaeche>()};
+    frmOberflaeche *b = close.board.data();
+    QCOMPARE(b->lblPunkte->text(), QString("Hallo <b>Tom</b>"));
+    QCOMPARE(b->lblPunkte->textFormat(), Qt::PlainText);
+    QCOMPARE(Module1::intRunde, qint16(0));
+    QCOMPARE(Module1::bytRunden, quint8(5));
+    QCOMPARE(Module1::bytPunkte, quint8(0));
+    QCOMPARE(Module1::bytFehler, quint8(0));
+    QCOMPARE(b->cmdWeiter->text(), QString("zu Runde 2"));
+    for (auto *line : {b->Line1, b->Line2, b->Line3, b->Line4})
+        QVERIFY(line->isHidden());
+    const QStringList shown = lastRound();
+    QCOMPARE(shown.size(), 5);
+    QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), 5);
+    QCOMPARE(testsupport::logLinesStartingWith("round 1: ").size(), 1);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(b->picBilder[i]->size(), QSize(100, 100));
+        b->flbOrdner->setListIndex(b->picBilder[i]->tag().toInt());
+        QCOMPARE(b->flbOrdner->fileName(), shown[i]);
+    }
+}
+
+void TestBoard::roundCycleToEvaluation()
+{
+    auto folder = folderWith(pngs(kWords));
+    BoardCloser close{platform::Form::load<frmOberflaeche>()};
+    frmOberflaeche *b = close.board.data();
+    const QStringList captions = {"zu Runde 3", "zu Runde 4", "zu Runde 5", "Ende"};
+    for (const QString &caption : captions) {
+        b->cmdWeiter_Click();
+        QCOMPARE(b->cmdWeiter->text(), caption);
+        const QStringList shown = lastRound();
+        QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), 5);
+        for (auto *picture : b->picBilder)
+            QVERIFY(!picture->isHidden() && picture->isEnabled());
+    }
+    QCOMPARE(testsupport::logLinesStartingWith("round ").size(), 5);
+
+    // The click on "Ende" closes the board and opens the evaluation.
+    QString opened;
+    testsupport::answerNextModal([&](QWidget *w) {
+        opened = w->objectName();
+        qobject_cast<platform::Form *>(w)->unload();
+    });
+    b->cmdWeiter_Click();
+    QCOMPARE(opened, QString("frmAuswertung"));
+    QVERIFY(b->isUnloaded());
+    QCOMPARE(Module1::intRunde, qint16(5));
+    QCOMPARE(testsupport::logLinesStartingWith("round ").size(), 5);
+    QVERIFY(testsupport::logLines().contains("evaluation \"Mia\": Richtige 0, Fehler 0"));
+}
+
+void TestBoard::fivePicturesShowAllFiveEveryRound()
+{
+    const QStringList names = pngs({"Haus", "Eule", "Ball1", "Ball2", "Eimer"});
+    auto folder = folderWith(names);
+    BoardCloser close{platform::Form::load<frmOberflaeche>()};
+    QSet<QStringList> orders;
+    for (int round = 0; round < 4; ++round) {
+        QStringList shown = lastRound();
+        orders.insert(shown);
+        shown.sort();
+        QStringList expected = names;
+        expected.sort();
+        QCOMPARE(shown, expected);
+        close.board->cmdWeiter_Click();
+    }
+    QVERIFY2(orders.size() > 1, "the order is drawn anew every round");
+}
+
+void TestBoard::setUpPutsTilesBackAndKeepsTopOfChosenPicture()
+{
+    auto folder = folderWith(pngs(kWords));
+    BoardCloser close{platform::Form::load<frmOberflaeche>()};
+    frmOberflaeche *b = close.board.data();
+    b->picLetter[3]->move(64, 200);
+    b->picLetter[3]->show();
+    b->picLetter[3]->setEnabled(false);
+    b->picBilder[2]->move(351, 50); // where the box stage leaves a chosen picture
+    b->bytPos = 4;
+    b->intZielLeft = 172;
+    b->cmdWeiter_Click();
+    QCOMPARE(b->picLetter[3]->pos(), QPoint(520, 360));
+    QVERIFY(b->picLetter[3]->isHidden());
+    QVERIFY(b->picLetter[3]->isEnabled());
+    QCOMPARE(b->picBilder[2]->pos(), QPoint(352, 50));
+    QCOMPARE(b->picBilder[1]->pos(), QPoint(200, 48));
+    QCOMPARE(b->bytPos, quint8(1));
+    QCOMPARE(b->intZielLeft, qint16(64));
+}
+
+void TestBoard::badFolderEndsWithMessage_data()
+{
+    QTest::addColumn<QStringList>("files"); // "-" alone: no picture folder at all
+    QTest::addColumn<QString>("found");
+
+    QTest::newRow("missing folder") << QStringList{"-"} << "Gefunden: 0";
+    QTest::newRow("empty folder") << QStringList{} << "nur 0 ";
+    QTest::newRow("four files") << pngs({"Haus", "Eule", "Ball", "Stern"}) << "nur 4 ";
+    QTest::newRow("a hidden file") << pngs({".Haus", "Eule", "Ball", "Stern", "Eimer"}) << "nur 4 ";
+    QTest::newRow("a 13-letter word") << pngs({"Regenschirmen", "Eule", "Ball", "Stern", "Eimer"}) << "nur 4 ";
+    QTest::newRow("a non-picture file") << QStringList{"Haus.txt", "Eule.png", "Ball.png", "Stern.png", "Eimer.png"}
+                                        << "nur 4 ";
+}
+
+void TestBoard::badFolderEndsWithMessage()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, found);
+    ProgramFolder folder;
+    folder.addFrames();
+    if (files == QStringList{"-"})
+        QDir(folder.pictureFolder()).removeRecursively();
+    for (const QString &name : files) {
+        if (name.endsWith(".txt"))
+            folder.addFile("bilder/" + name, "Einkaufsliste");
+        else
+            folder.addWordPicture(name);
+    }
+    QDir(folder.pictureFolder()).mkdir("Unterordner.png"); // folders are never listed
+    QString message;
+    try {
+        platform::Form::load<frmOberflaeche>();
+    } catch (const platform::GameError &e) {
+        message = e.message();
+    }
+    QVERIFY2(message.contains(QDir::toNativeSeparators(folder.pictureFolder())), qPrintable(message));
+    QVERIFY2(message.contains(found), qPrintable(message));
+    QCOMPARE(platform::Form::loadedCount(), 0);
+}
+
+void TestBoard::unreadablePictureIsLeftOutAndDrawnAgain()
+{
+    auto folder = folderWith(pngs(kWords));
+    folder->addFile("bilder/Apfel.png", "kein Bild");
+    BoardCloser close{platform::Form::load<frmOberflaeche>()};
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(!lastRound().contains("Apfel.png"));
+        close.board->cmdWeiter_Click();
+    }
+    // Drawn at some point with this seed, named once, never shown.
+    QCOMPARE(testsupport::logLinesStartingWith("left out Apfel.png").size(), 1);
+
+    // Down to four readable pictures, the next round set-up reports it.
+    for (const char *word : {"Haus", "Eule", "Schule"})
+        QFile::remove(folder->pictureFolder() + "/" + QString(word) + ".png");
+    QVERIFY_THROWS_EXCEPTION(platform::GameError, close.board->cmdWeiter_Click());
+}
+
+void TestBoard::bigPictureIsScaledToFit()
+{
+    auto folder = folderWith(pngs({"Haus", "Eule", "Ball", "Stern"}));
+    folder->addWordPicture("Eimer.png", {400, 200});
+    folder->addTilesFor({"Eimer"});
+    BoardCloser close{platform::Form::load<frmOberflaeche>()};
+    const int slot = lastRound().indexOf("Eimer.png");
+    QVERIFY(slot >= 0);
+    QCOMPARE(close.board->picBilder[slot]->size(), QSize(100, 51));
+}
+
+void TestBoard::flyIn_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("startTop");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QPoint>("end");
+
+    QTest::newRow("slot 0") << 0 << 48 << 24 << QPoint(48, 408);
+    QTest::newRow("slot 1") << 1 << 48 << 38 << QPoint(60, 408);
+    QTest::newRow("slot 2") << 2 << 48 << 53 << QPoint(62, 408);
+    QTest::newRow("slot 3") << 3 << 48 << 68 << QPoint(60, 408);
+    QTest::newRow("slot 4") << 4 << 48 << 83 << QPoint(60, 408);
+    QTest::newRow("slot 2 chosen before") << 2 << 50 << 53 << QPoint(62, 410);
+    QTest::newRow("slot 0 chosen before") << 0 << 50 << 24 << QPoint(48, 410);
+}
+
+void TestBoard::flyIn()
+{
+    QFETCH(int, slot);
+    QFETCH(int, startTop);
+    QFETCH(int, ticks);
+    QFETCH(QPoint, end);
+    auto folder = folderWith(pngs(kWords));
+    BoardCloser close{platform::Form::load<frmOberflaeche>()};
+    frmOberflaeche *b = close.board.data();
+    b->picBilder[slot]->move(b->picBilder[slot]->x(), startTop);
+    b->picBilder_Click(slot);
+    QCOMPARE(b->Timer1->tag(), QString::number(slot));
+    QVERIFY(b->Timer1->isActive());
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(b->picBilder[i]->isHidden(), i != slot);
+        QVERIFY(!b->picBilder[i]->isEnabled());
+    }
+    QVERIFY(kWords.contains(b->strWort));
+    QCOMPARE(b->strWort + ".png", lastRound().at(slot));
+
+    int n = 0;
+    while (b->Timer1->isActive() && n < 200) {
+        b->Timer1_Timer();
+        ++n;
+    }
+    QCOMPARE(n, ticks);
+    QCOMPARE(b->picBilder[slot]->pos(), end);
+    QVERIFY(b->tmrBox->isActive());
+    b->tmrBox->stop();
+}
+
+void TestBoard::boxStageLaysOutTheWord_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("tags");
+
+    QTest::newRow("Schule") << "Schule.png" << "Schule" << QStringList{"Sch", "u", "l", "e"};
+    QTest::newRow("Ball2, the digit dropped") << "Ball2.png" << "Ball" << QStringList{"B", "a", "l", "l"};
+    QTest::newRow("Fenster") << "Fenster.png" << "Fenster" << QStringList{"F", "e", "n", "st", "e", "r"};
+    QTest::newRow("Eis") << "Eis.png" << "Eis" << QStringList{"Ei", "s"};
+    QTest::newRow("twelve letters, all tiles") << "Blumenwiesen.png" << "Blumenwiesen"
+                                               << QStringList{"B", "l", "u", "m", "e", "n", "w", "i", "e", "s", "e", "n"};
+}
+
+void TestBoard::boxStageLaysOutTheWord()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, word);
+    QFETCH(QStringList, tags);
+    auto folder = folderWith(QStringList{file} + pngs({"Haus", "Eule", "Stern", "Eimer"}));
+    BoardCloser close{platform::Form::load<frmOberflaeche>()};
+    frmOberflaeche *b = close.board.data();
+    const int slot = lastRound().indexOf(file);
+    b->picBilder_Click(slot);
+    while (b->Timer1->isActive())
+        b->Timer1_Timer();
+
+    int ticks = 0;
+    while (b->tmrBox->isActive()) {
+        b->tmrBox_Timer();
+        ++ticks;
+        QVERIFY(b->picLetter[0]->isHidden() || !b->tmrBox->isActive());
+    }
+    QCOMPARE(ticks, 81); // one shake frame per tick
+    QCOMPARE(b->strWort, word);
+    QCOMPARE(b->picBox[0]->pos(), QPoint(0, 416));
+    QCOMPARE(b->picBox[0]->size(), QSize(208, 176));
+    QCOMPARE(b->picBilder[slot]->pos(), QPoint(350, 50));
+    QVERIFY(!b->picBilder[slot]->isHidden());
+    for (auto *line : {b->Line1, b->Line2, b->Line3, b->Line4})
+        QVERIFY(!line->isHidden());
+
+    // Each unit once, in the word's order in the log, on a slot among 0..L-1.
+    const QStringList logged = testsupport::logLinesStartingWith("tiles ");
+    QCOMPARE(logged.size(), 1);
+    static const QRegularExpression pair("(\\d+)=(\\S+)");
+    QStringList loggedTags;
+    QSet<int> used;
+    for (const auto &m : pair.globalMatch(logged[0].section(": ", 1))) {
+        const int tile = m.captured(1).toInt();
+        loggedTags << m.captured(2);
+        QVERIFY(tile < word.size());
+        QVERIFY(!used.contains(tile));
+        used.insert(tile);
+        QVERIFY(!b->picLetter[tile]->isHidden());
+        QVERIFY(b->picLetter[tile]->isEnabled());
+        QCOMPARE(b->picLetter[tile]->tag(), m.captured(2));
+        QCOMPARE(b->picLetter[tile]->size(), QSize(49, 49));
+    }
+    QCOMPARE(logged[0].section(": ", 0, 0), QString("tiles \"%1\"").arg(word));
+    QCOMPARE(loggedTags, tags);
+    int visible = 0;
+    for (auto *tile : b->picLetter)
+        visible += tile->isHidden() ? 0 : 1;
+    QCOMPARE(visible, tags.size());
+}
+
+void TestBoard::missingLetterImageGivesDrawnTile()
+{
+    auto folder = folderWith(pngs({"Haus", "Eule", "Stern", "Eimer", "Ball"}));
+    QFile::remove(folder->path() + "/cB.gif");
+    QFile::remove(folder->path() + "/01.gif");
+    BoardCloser close{platform::Form::load<frmOberflaeche>()};
+    frmOberflaeche *b = close.board.data();
+    b->picBilder_Click(lastRound().indexOf("Ball.png"));
+    while (b->Timer1->isActive())
+        b->Timer1_Timer();
+    while (b->tmrBox->isActive())
+        b->tmrBox_Timer();
+    QVERIFY(testsupport::logLines().contains("missing letter image cB.gif"));
+    QVERIFY(testsupport::logLines().contains("missing frame picture 01.gif"));
+    for (auto *tile : b->picLetter) {
+        if (!tile->isHidden() && tile->tag() == "B") {
+            QCOMPARE(tile->size(), QSize(49, 49));
+            QCOMPARE(tile->picture().toImage().pixelColor(1, 1), QColor(192, 192, 255));
+            return;
+        }
+    }
+    QFAIL("no tile B");
+}
+
+QTEST_MAIN(TestBoard)
+#include "test_board.moc"
