@@ -1,9 +1,8 @@
 // Plimbaro: a spelling game for children in their first school year.
 #include "assets/PictureFolderCheck.h"
-#include "board/Module1.h"
-#include "board/frmOberflaeche.h"
 #include "platform/Fatal.h"
 #include "platform/Program.h"
+#include "screens/frmSplash.h"
 
 #include <QApplication>
 
@@ -20,9 +19,10 @@ int main(int argc, char *argv[])
     platform::setUpFonts();
 
     platform::runGuarded([] {
+        // A bad picture folder is reported to the teacher before a child
+        // has typed a name.
         assets::checkPictureFolder();
-        Module1::strName = QStringLiteral("Kind");
-        platform::Form::load<frmOberflaeche>()->showPlain();
+        platform::Form::load<frmSplash>()->showPlain();
     });
     return QApplication::exec();
 }

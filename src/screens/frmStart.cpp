@@ -1,0 +1,67 @@
+#include "frmStart.h"
+
+#include "assets/StoredPictures.h"
+#include "board/Module1.h"
+#include "board/frmOberflaeche.h"
+#include "platform/Fatal.h"
+
+using platform::guarded;
+using platform::layoutFont;
+
+frmStart::frmStart() : Form(QStringLiteral("frmStart"), 800, 600)
+{
+    setWindowTitle(QStringLiteral("Anmeldung"));
+    setWindowIcon(assets::pencilIcon());
+    setBackgroundPicture(assets::startScene());
+
+    txtName = new QLineEdit(this);
+    txtName->setGeometry(488, 96, 297, 45);
+    txtName->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 24));
+
+    cmdOK = new platform::Button(this, QStringLiteral("Weiter"), layoutFont(QStringLiteral("MS Sans Serif"), 18),
+                                 QColor(255, 255, 0));
+    cmdOK->setGeometry(648, 480, 137, 29);
+    // The default button: Enter in the text box clicks it.
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, guarded([this] { cmdOK_Click(); }));
+
+    Label1 = new platform::Label(this, QStringLiteral("Willkommen beim Plimbaro..."),
+                                 layoutFont(QStringLiteral("Arial"), 27.75, true), Qt::white);
+    Label1->setGeometry(16, 16, 777, 57);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2 = new platform::Label(this, QStringLiteral("Name:"), layoutFont(QStringLiteral("MS Sans Serif"), 24), Qt::black);
+    Label2->setGeometry(384, 104, 97, 33);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    cmdAbbr = new platform::Button(this, QStringLiteral("X"), layoutFont(QStringLiteral("MS Sans Serif"), 12, true),
+                                   QColor(255, 0, 0));
+    cmdAbbr->setGeometry(8, 536, 25, 25);
+    connect(cmdAbbr, &QPushButton::clicked, this, guarded([this] { cmdAbbr_Click(); }));
+
+    setTabOrder(txtName, cmdOK);
+    setTabOrder(cmdOK, cmdAbbr);
+    txtName->setFocus();
+    centreOnScreen();
+}
+
+void frmStart::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    txtName->setFocus();
+}
+
+void frmStart::cmdOK_Click()
+{
+    const QString name = txtName->text();
+    if (name == QString() || name.size() > kMaxNameLength) {
+        txtName->setText(QString());
+        txtName->setFocus();
+        return;
+    }
+    Module1::strName = name;
+    unload();
+    // Returns when the game is over and its last window has gone.
+    Form::load<frmOberflaeche>()->showModal();
+}
+
+void frmStart::cmdAbbr_Click() { unload(); }

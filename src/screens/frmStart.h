@@ -1,0 +1,29 @@
+#pragma once
+// The name entry screen: the child types a first name and goes on to the
+// board with "Weiter"; "X" closes the screen without a game.
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+
+#include <QLineEdit>
+
+class frmStart : public platform::Form {
+    Q_OBJECT
+public:
+    frmStart();
+
+    // A name is accepted with 1 to this many characters, exactly as typed.
+    static constexpr int kMaxNameLength = 15;
+
+    QLineEdit *txtName = nullptr;
+    platform::Button *cmdOK = nullptr;
+    platform::Label *Label1 = nullptr;
+    platform::Label *Label2 = nullptr;
+    platform::Button *cmdAbbr = nullptr;
+
+    void cmdOK_Click();
+    void cmdAbbr_Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
