@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontInfo>
 #include <QLinearGradient>
 #include <QTextStream>
 #include <QtMath>
@@ -213,13 +214,23 @@ void makeLogo()
                          " " + num(pt[j].y());
         }
 
-    QFont f("Liberation Sans");
+    // DejaVu Sans Bold, at the largest size where "Berufskolleg" fits.
+    QFont f("DejaVu Sans");
     f.setBold(true);
-    f.setPixelSize(19);
     f.setHintingPreference(QFont::PreferNoHinting);
+    if (QFontInfo(f).family() != "DejaVu Sans") {
+        std::fprintf(stderr, "artgen: DejaVu Sans Bold is missing (fonts-dejavu-core)\n");
+        std::exit(1);
+    }
     QPainterPath text;
-    text.addText(62, 23, f, "Berufskolleg");
-    text.addText(62, 46, f, "Velmor");
+    for (int px = 24; px > 8; --px) {
+        f.setPixelSize(px);
+        text = QPainterPath();
+        text.addText(61, 24, f, "Berufskolleg");
+        if (text.boundingRect().right() <= W - 2)
+            break;
+    }
+    text.addText(61, 47, f, "Velmor");
 
     QString svg;
     QTextStream out(&svg);
