@@ -269,6 +269,11 @@ void drawUnicorn(QPainter& p, QPointF feet, double height)
     neck.closeSubpath();
     p.setBrush(coat);
     p.drawPath(neck);
+    // Head, horn, ear and mane drawn a little larger: a cuter unicorn
+    p.save();
+    p.translate(-23, -86);
+    p.scale(1.3, 1.3);
+    p.translate(23, 86);
     QPainterPath head;
     head.moveTo(-18, -96);
     head.cubicTo(-30, -98, -40, -92, -48, -82);
@@ -315,6 +320,7 @@ void drawUnicorn(QPainter& p, QPointF feet, double height)
     p.drawEllipse(QPointF(-36, -79), 3, 2);
     p.setBrush(QColor(150, 130, 170));
     p.drawEllipse(QPointF(-46, -79), 1.2, 0.9);
+    p.restore();
     p.restore();
 }
 

@@ -190,7 +190,14 @@ void makeStart()
         p.setPen(Qt::NoPen);
     }
 
-    // Forest behind the clearing: two rows of pines
+    // Forest floor, then two rows of pines behind the clearing
+    {
+        QLinearGradient g(0, 340, 0, 440);
+        g.setColorAt(0, QColor(70, 104, 104));
+        g.setColorAt(1, QColor(46, 92, 70));
+        p.setBrush(g);
+        p.drawRect(QRectF(190, 352, 610, 90));
+    }
     for (int i = 0; i < 22; ++i) {
         const double x = 200 + i * 29 + rng.uniform(-8, 8);
         drawPine(p, QPointF(x, 370 + rng.uniform(-6, 6)), rng.uniform(70, 110),
