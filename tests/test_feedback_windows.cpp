@@ -1,0 +1,118 @@
+// The red and green windows: placed on the board's bottom edge, closed by a
+// click or Enter and by nothing else.
+#include "TestSupport.h"
+#include "platform/Form.h"
+#include "screens/frmFehler.h"
+#include "screens/frmRichtig.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+// A stand-in for the board: an 800 x 600 window somewhere on the screen.
+struct Board : platform::Form {
+    Board() : Form(QStringLiteral("frmOberflaeche"), 800, 600) {}
+};
+} // namespace
+
+class TestFeedbackWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void placedOnTheBoardsBottomEdge_data();
+    void placedOnTheBoardsBottomEdge();
+    void closesOnEnterOnly_data();
+    void closesOnEnterOnly();
+    void closesOnAClick_data();
+    void closesOnAClick();
+};
+
+void TestFeedbackWindows::placedOnTheBoardsBottomEdge_data()
+{
+    QTest::addColumn<bool>("red");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Richtig") << false << 3555.0 << 5535.0 << "Richtig!";
+    QTest::newRow("Fehler") << true << 3532.5 << 5535.0 << "Fehler!";
+}
+
+void TestFeedbackWindows::placedOnTheBoardsBottomEdge()
+{
+    QFETCH(bool, red);
+    QFETCH(double, left);
+    QFETCH(double, top);
+    QFETCH(QString, text);
+    Board board;
+    // Every opening places the window anew from where the board is now.
+    for (QPointF boardAt : {QPointF(1680, 1260), QPointF(0, 0)}) {
+        board.moveTwips(boardAt.x(), boardAt.y());
+        FeedbackWindow *w = red ? static_cast<FeedbackWindow *>(platform::Form::load<frmFehler>(&board))
+                                : platform::Form::load<frmRichtig>(&board);
+        QCOMPARE(w->leftTwips(), boardAt.x() + left);
+        QCOMPARE(w->topTwips(), boardAt.y() + top);
+        QCOMPARE(w->Label1->text(), text);
+        QCOMPARE(w->palette().color(QPalette::Window), red ? QColor(255, 0, 0) : QColor(0, 255, 0));
+        QCOMPARE(w->height(), 231);
+        w->unload();
+        delete w;
+    }
+    board.unload();
+}
+
+void TestFeedbackWindows::closesOnEnterOnly_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    QTest::newRow("a letter") << int(Qt::Key_A) << false;
+    QTest::newRow("a digit") << int(Qt::Key_7) << false;
+}
+
+void TestFeedbackWindows::closesOnEnterOnly()
+{
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    Board board;
+    bool stillOpen = false;
+    testsupport::answerNextModal([&](QWidget *w) {
+        QTest::keyClick(w, Qt::Key(key));
+        stillOpen = w->isVisible();
+        if (stillOpen)
+            qobject_cast<platform::Form *>(w)->unload();
+    });
+    platform::Form::load<frmFehler>(&board)->showModal(); // returns once unloaded
+    QCOMPARE(stillOpen, !closes);
+    board.unload();
+}
+
+void TestFeedbackWindows::closesOnAClick_data()
+{
+    QTest::addColumn<bool>("onText");
+    QTest::newRow("on the text") << true;
+    QTest::newRow("beside the text") << false;
+}
+
+void TestFeedbackWindows::closesOnAClick()
+{
+    QFETCH(bool, onText);
+    Board board;
+    testsupport::answerNextModal([&](QWidget *w) {
+        auto *window = static_cast<FeedbackWindow *>(w);
+        if (onText)
+            QTest::mouseClick(window->Label1, Qt::LeftButton);
+        else
+            QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(5, 5));
+    });
+    QPointer<frmRichtig> w = platform::Form::load<frmRichtig>(&board);
+    w->showModal();
+    QVERIFY(w.isNull()); // unloaded and gone
+    board.unload();
+}
+
+QTEST_MAIN(TestFeedbackWindows)
+#include "test_feedback_windows.moc"

@@ -1,0 +1,154 @@
+// A whole game of five rounds through the board's handlers, the modal
+// windows answered as a child would: the counts at the end are exactly the
+// clicks made.
+#include "TestSupport.h"
+#include "board/Module1.h"
+#include "board/WordRules.h"
+#include "board/frmOberflaeche.h"
+#include "platform/Random.h"
+#include "screens/frmAuswertung.h"
+#include "screens/frmFehler.h"
+#include "screens/frmRichtig.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// Tile indices of the word's units, in spelling order, from the `tiles` line.
+QList<int> tilesInSpellingOrder()
+{
+    const QStringList lines = testsupport::logLinesStartingWith("tiles ");
+    QList<int> order;
+    static const QRegularExpression pair("(\\d+)=\\S+");
+    for (const auto &m : pair.globalMatch(lines.last().section(": ", 1)))
+        order << m.captured(1).toInt();
+    return order;
+}
+
+void playUntilTilesAreLaidOut(frmOberflaeche *b, int slot)
+{
+    b->picBilder_Click(slot);
+    while (b->Timer1->isActive())
+        b->Timer1_Timer();
+    while (b->tmrBox->isActive())
+        b->tmrBox_Timer();
+}
+
+} // namespace
+
+class TestWholeGame : public QObject {
+    Q_OBJECT
+private slots:
+    void fiveRoundsCountExactlyTheClicks();
+    void correctTileGlidesToItsReservedPlace();
+};
+
+void TestWholeGame::fiveRoundsCountExactlyTheClicks()
+{
+    testsupport::ProgramFolder folder;
+    const QStringList files = {"Seife.png", "Ball2.png", "Eis.png", "Schule.png", "Fischsuppe.png", "Feuer.png"};
+    for (const QString &f : files)
+        folder.addWordPicture(f);
+    folder.addTilesFor({"Seife", "Ball", "Eis", "Schule", "Fischsuppe", "Feuer"});
+    folder.addFrames();
+    platform::seedRandom(42);
+    testsupport::clearLog();
+    Module1::strName = " Lena ";
+
+    QStringList windows;
+    testsupport::answerEveryModal([&](QWidget *w) {
+        windows << w->objectName();
+        if (auto *fehler = qobject_cast<frmFehler *>(w))
+            QTest::keyClick(fehler, Qt::Key_Return);
+        else if (auto *richtig = qobject_cast<frmRichtig *>(w))
+            QTest::mouseClick(richtig->Label1, Qt::LeftButton);
+        else if (auto *end = qobject_cast<frmAuswertung *>(w)) {
+            QCOMPARE(end->lblEnde2->text(), QString(" Lena  !!!"));
+            QTest::mouseClick(end->cmdEnde, Qt::LeftButton);
+        }
+    });
+
+    QPointer<frmOberflaeche> b = platform::Form::load<frmOberflaeche>();
+    int correct = 0;
+    int wrong = 0;
+    for (int round = 1; round <= 5; ++round) {
+        playUntilTilesAreLaidOut(b, round % 5);
+        const QList<int> order = tilesInSpellingOrder();
+        QVERIFY(order.size() >= 2);
+        // Wrong clicks in three rounds: the second unit where the first is due.
+        if (round != 2 && round != 5) {
+            const int before = windows.count("frmFehler");
+            b->picLetter_Click(order[1]);
+            ++wrong;
+            QCOMPARE(windows.count("frmFehler"), before + 1);
+            QCOMPARE(Module1::bytFehler, quint8(wrong));
+            if (wrong == 1)
+                QCOMPARE(b->lblPunkte->text(), QString("Fehler: 1     Richtige: 0"));
+        }
+        // The first two tiles quickly one after the other, the second while
+        // the first still glides, then the rest.
+        for (int unit = 0; unit < order.size(); ++unit) {
+            b->picLetter_Click(order[unit]);
+            ++correct;
+            if (unit == 0) {
+                QVERIFY(b->tmrGleiten->isActive());
+                // A second click on the moving tile does nothing.
+                QTest::mouseClick(b->picLetter[order[0]], Qt::LeftButton);
+            }
+            QCOMPARE(b->lblPunkte->text(), QString("Fehler: %1     Richtige: %2").arg(wrong).arg(correct));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!b->cmdWeiter->isHidden(), 10000);
+        QCOMPARE(windows.count("frmRichtig"), round);
+        QVERIFY(b->cmdWeiter->isEnabled());
+        QCOMPARE(b->cmdWeiter->text(), round == 5 ? QString("Ende") : QString("zu Runde %1").arg(round + 1));
+        // Parked in the answer row, 5 pixels apart, from Left 64.
+        int left = 64;
+        for (int tile : order) {
+            QCOMPARE(b->picLetter[tile]->pos(), QPoint(left, 200));
+            QVERIFY(!b->picLetter[tile]->isEnabled());
+            left += b->picLetter[tile]->width() + 5;
+        }
+        b->cmdWeiter_Click();
+    }
+    testsupport::stopAnswering();
+
+    QCOMPARE(windows.last(), QString("frmAuswertung"));
+    QVERIFY(b.isNull() || b->isUnloaded());
+    const QStringList end = testsupport::logLinesStartingWith("evaluation ");
+    QCOMPARE(end, QStringList{QString("evaluation \" Lena \": Richtige %1, Fehler %2").arg(correct).arg(wrong)});
+    QCOMPARE(testsupport::logLinesStartingWith("click ").size(), correct + wrong);
+    QCOMPARE(testsupport::logLinesStartingWith("click ").filter(" wrong: ").size(), wrong);
+    QVERIFY(testsupport::logLinesStartingWith("click ").last().endsWith(
+        QString("\" correct: Fehler %1, Richtige %2").arg(wrong).arg(correct)));
+    delete b.data();
+}
+
+void TestWholeGame::correctTileGlidesToItsReservedPlace()
+{
+    testsupport::ProgramFolder folder;
+    for (const char *f : {"Eis.png", "Haus.png", "Ball.png", "Eule.png", "Stern.png"})
+        folder.addWordPicture(f);
+    folder.addTilesFor({"Eis", "Haus", "Ball", "Eule", "Stern"});
+    folder.addFrames();
+    platform::seedRandom(3);
+    testsupport::clearLog();
+    QPointer<frmOberflaeche> b = platform::Form::load<frmOberflaeche>();
+    const int slot = testsupport::logLinesStartingWith("round ").last().section(": ", 1).split(" | ").indexOf("Ball.png");
+    playUntilTilesAreLaidOut(b, slot);
+    const QList<int> order = tilesInSpellingOrder(); // B, a, l, l
+    // Either l is right at position 3: click the second one first.
+    b->picLetter_Click(order[0]);
+    b->picLetter_Click(order[1]);
+    b->picLetter_Click(order[3]);
+    QCOMPARE(b->bytPos, quint8(4));
+    QCOMPARE(b->intZielLeft, qint16(64 + 3 * 54));
+    QTRY_COMPARE_WITH_TIMEOUT(b->picLetter[order[3]]->pos(), QPoint(172, 200), 5000);
+    QCOMPARE(b->picLetter[order[1]]->pos(), QPoint(118, 200));
+    b->unload();
+    delete b.data();
+}
+
+QTEST_MAIN(TestWholeGame)
+#include "test_whole_game.moc"
