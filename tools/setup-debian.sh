@@ -17,7 +17,7 @@ packages=(
 for arg in "$@"; do
   case "$arg" in
     --tests)   packages+=(xvfb xdotool x11-xkb-utils x11-apps imagemagick libclang-rt-14-dev) ;;
-    --artwork) packages+=(imagemagick fonts-noto-color-emoji openclipart-svg) ;;
+    --artwork) packages+=(imagemagick fonts-noto-color-emoji fonts-dejavu-core) ;;
     *) echo "setup-debian.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done
