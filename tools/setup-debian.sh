@@ -4,8 +4,7 @@
 #
 #   tools/setup-debian.sh            build and play
 #   tools/setup-debian.sh --tests    also what the tests need (X server, xdotool, ImageMagick)
-#   tools/setup-debian.sh --artwork  also what the picture generator needs (it
-#                                    takes npm from the machine's Node.js)
+#   tools/setup-debian.sh --artwork  also what the picture generator needs
 set -euo pipefail
 
 packages=(
@@ -21,6 +20,12 @@ for arg in "$@"; do
     *) echo "setup-debian.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done
+
+# The generator's npm packages need Node.js; a machine that has it already
+# (from Debian or elsewhere) keeps its own.
+if [[ " ${packages[*]} " == *" fonts-noto-color-emoji "* ]] && ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
