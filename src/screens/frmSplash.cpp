@@ -128,6 +128,16 @@ frmSplash::frmSplash()
     connect(lblAutoren, &platform::Label::clicked, this, guarded([this] { lblAutoren_Click(); }));
     connect(lblVelmor2, &platform::Label::clicked, this, guarded([this] { lblVelmor2_Click(); }));
 
+    // Named as in the layout, for the log and the tests.
+    const std::pair<QObject *, const char *> names[] = {
+        {Frame1, "Frame1"},         {lblTitel, "lblTitel"},           {lblErklaerung, "lblErklaerung"},
+        {lblversion, "lblversion"}, {lblAutoren, "lblAutoren"},       {LinkVelmor21, "LinkVelmor21"},
+        {LinkTarnholt1, "LinkTarnholt1"}, {lblVelmor3, "lblVelmor3"}, {LinkVelmor1, "LinkVelmor1"},
+        {lblVelmor2, "lblVelmor2"}, {MailBrisko1, "MailBrisko1"},
+    };
+    for (const auto &[control, name] : names)
+        control->setObjectName(QString::fromLatin1(name));
+
     Timer1 = new platform::Timer(this, 60000);
     connect(Timer1, &platform::Timer::tick, this, guarded([this] { Timer1_Timer(); }));
 
