@@ -1,6 +1,7 @@
 #include "PictureBox.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace platform {
 
@@ -23,6 +24,15 @@ void PictureBox::setPicture(const QPixmap &picture)
     setPixmap(picture);
     if (m_autoSize && !picture.isNull())
         resize(picture.deviceIndependentSize().toSize() + QSize(2, 2));
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    // A disabled box (a parked tile, the chosen picture) shows its picture as
+    // it is, not greyed out as a disabled label would.
+    QPainter painter(this);
+    painter.drawPixmap(contentsRect().topLeft(), pixmap());
+    drawFrame(&painter);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
