@@ -1,0 +1,532 @@
+// A whole game as a child plays it. The real program runs in an X server of
+// this test's own and is played with mouse clicks and key presses through
+// xdotool: a key on the splash screen, a name with an umlaut, five rounds
+// with some deliberate mistakes, the evaluation and "E N D E". The game's
+// diagnostic log tells the test what is on the board (which tile carries
+// which letter) and when each step has happened. Screenshots of every screen
+// go to <build>/e2e-artifacts/.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPoint>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/prctl.h>
+
+namespace {
+
+// Well below the ctest timeout, so that this program, not ctest, ends a
+// hanging game and still cleans up after itself.
+constexpr int kWholeTestMs = 200'000;
+QElapsedTimer g_clock;
+
+struct Failure {
+    QString what;
+};
+
+[[noreturn]] void fail(const QString &what) { throw Failure{what}; }
+
+void say(const QString &text)
+{
+    std::printf("[%6.1f s] %s\n", g_clock.elapsed() / 1000.0, qUtf8Printable(text));
+    std::fflush(stdout);
+}
+
+int remainingMs(int wanted) { return qMax(0, qMin<qint64>(wanted, kWholeTestMs - g_clock.elapsed())); }
+
+void pause(int ms) { QThread::msleep(ms); }
+
+// Children of this test die with it, even when ctest kills it.
+void dieWithParent(QProcess &process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+// Runs a helper program to its end and returns what it printed.
+QString run(const QString &program, const QStringList &args, int *exitCode = nullptr)
+{
+    QProcess p;
+    dieWithParent(p);
+    p.start(program, args);
+    if (!p.waitForFinished(remainingMs(15'000)))
+        fail(QStringLiteral("%1 %2 did not finish").arg(program, args.join(u' ')));
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    else if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        fail(QStringLiteral("%1 %2 failed: %3")
+                 .arg(program, args.join(u' '), QString::fromLocal8Bit(p.readAllStandardError())));
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+void stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
+// ---- the X server and the mouse and keyboard --------------------------------
+
+struct Rect {
+    QString window;
+    int x = 0, y = 0, width = 0, height = 0;
+    int centreX() const { return x + width / 2; }
+    int centreY() const { return y + height / 2; }
+};
+
+void click(int x, int y)
+{
+    run(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
+}
+
+// Keys go to the focused window; without a window manager only xdotool's
+// windowfocus gives a window the focus.
+void key(const Rect &window, const QString &keyName)
+{
+    run(QStringLiteral("xdotool"), {"windowfocus", "--sync", window.window, "key", keyName});
+}
+
+void type(const Rect &window, const QString &text)
+{
+    run(QStringLiteral("xdotool"), {"windowfocus", "--sync", window.window, "type", "--delay", "120", text});
+}
+
+QList<Rect> visibleWindows(qint64 pid)
+{
+    int status = 0;
+    const QString ids = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(pid)}, &status);
+    QList<Rect> found;
+    for (const QString &id : ids.split(u'\n', Qt::SkipEmptyParts)) {
+        int geometryStatus = 0;
+        const QString shell = run(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", id}, &geometryStatus);
+        if (geometryStatus != 0)
+            continue; // gone in between
+        Rect r;
+        r.window = id.trimmed();
+        for (const QString &line : shell.split(u'\n')) {
+            const int eq = line.indexOf(u'=');
+            const QString name = line.left(eq);
+            const int value = line.mid(eq + 1).toInt();
+            if (name == u"X")
+                r.x = value;
+            else if (name == u"Y")
+                r.y = value;
+            else if (name == u"WIDTH")
+                r.width = value;
+            else if (name == u"HEIGHT")
+                r.height = value;
+        }
+        found << r;
+    }
+    return found;
+}
+
+// The game's windows are told apart by their fixed sizes.
+Rect waitForWindow(qint64 pid, int width, int height, const QString &what)
+{
+    const QDeadlineTimer deadline(remainingMs(15'000));
+    while (!deadline.hasExpired()) {
+        for (const Rect &r : visibleWindows(pid)) {
+            if (r.width == width && r.height == height)
+                return r;
+        }
+        pause(100);
+    }
+    fail(QStringLiteral("no %1 window (%2 x %3) on the screen").arg(what).arg(width).arg(height));
+}
+
+QString g_artifacts;
+
+void screenshot(const QString &name)
+{
+    pause(400); // let the window finish painting
+    const QString file = g_artifacts + u'/' + name + QStringLiteral(".png");
+    run(QStringLiteral("import"), {"-window", "root", file});
+    say(QStringLiteral("screenshot %1").arg(file));
+}
+
+// ---- the game and its log ---------------------------------------------------
+
+class Game {
+public:
+    QProcess process;
+
+    // The next log line from the current position on that matches; the lines
+    // before it are passed over, so the steps are expected in order.
+    QRegularExpressionMatch waitFor(const QString &pattern, int timeoutMs = 15'000)
+    {
+        const QRegularExpression re(QStringLiteral("^") + pattern + QStringLiteral("$"));
+        const QDeadlineTimer deadline(remainingMs(timeoutMs));
+        for (;;) {
+            while (m_next < m_lines.size()) {
+                const QRegularExpressionMatch m = re.match(m_lines.at(m_next++));
+                if (m.hasMatch())
+                    return m;
+            }
+            if (deadline.hasExpired())
+                fail(QStringLiteral("the game did not log \"%1\" in time").arg(pattern));
+            if (process.state() == QProcess::NotRunning && !process.bytesAvailable())
+                fail(QStringLiteral("the game ended while waiting for \"%1\"").arg(pattern));
+            process.waitForReadyRead(50);
+            readLines();
+        }
+    }
+
+    bool logged(const QString &line)
+    {
+        readLines();
+        return m_lines.contains(line);
+    }
+
+private:
+    void readLines()
+    {
+        m_partial += process.readAll();
+        qsizetype end;
+        while ((end = m_partial.indexOf('\n')) >= 0) {
+            QString line = QString::fromUtf8(m_partial.left(end));
+            m_partial.remove(0, end + 1);
+            std::printf("    game| %s\n", qUtf8Printable(line));
+            // "plimbaro.game: round 1: ..." -> "round 1: ..."
+            static const QRegularExpression category(QStringLiteral("^plimbaro\\.\\w+: "));
+            const QRegularExpressionMatch m = category.match(line);
+            if (m.hasMatch())
+                m_lines << line.mid(m.capturedLength());
+        }
+        std::fflush(stdout);
+    }
+
+    QByteArray m_partial;
+    QStringList m_lines;
+    qsizetype m_next = 0;
+};
+
+// ---- the board --------------------------------------------------------------
+
+// Fixed places on the 800 x 600 board.
+const int kPictureLefts[] = {48, 200, 352, 500, 650};
+const QPoint kTileCells[] = {{248, 360}, {248, 520}, {384, 440}, {520, 360}, {656, 360}, {656, 440},
+                             {248, 440}, {384, 360}, {384, 520}, {520, 440}, {520, 520}, {656, 520}};
+constexpr int kTileSize = 49;
+const QPoint kNextRoundButton(680 + 36, 272 + 12);
+
+struct Tile {
+    int index;
+    QString tag;
+};
+
+// The tiles of a "tiles" line, in the word's order.
+QList<Tile> parseTiles(const QString &list)
+{
+    QList<Tile> tiles;
+    for (const QString &item : list.split(u' ', Qt::SkipEmptyParts)) {
+        const int eq = item.indexOf(u'=');
+        tiles.append({item.left(eq).toInt(), item.mid(eq + 1)});
+    }
+    return tiles;
+}
+
+class Player {
+public:
+    Player(Game &game, const Rect &board) : m_game(game), m_board(board) {}
+
+    int correct = 0;
+    int wrong = 0;
+
+    void playRound(int round, bool mistakeFirst, bool mistakeLater)
+    {
+        m_game.waitFor(QStringLiteral("round %1: .*").arg(round));
+        pause(300);
+        const int slot = (round - 1) % 5;
+        say(QStringLiteral("round %1: click on picture %2").arg(round).arg(slot + 1));
+        click(m_board.x + kPictureLefts[slot] + 50, m_board.y + 48 + 50);
+
+        // The picture flies into the pot, the pot shakes, the tiles appear.
+        const QRegularExpressionMatch laid = m_game.waitFor(QStringLiteral("tiles \"(.*)\": (.*)"), 20'000);
+        const QString word = laid.captured(1);
+        const QList<Tile> tiles = parseTiles(laid.captured(2));
+        say(QStringLiteral("word \"%1\", %2 tiles").arg(word).arg(tiles.size()));
+        pause(300);
+        if (round == 1)
+            screenshot(QStringLiteral("3-board"));
+
+        QString rest = word;
+        QList<Tile> unused = tiles;
+        for (int k = 0; k < tiles.size(); ++k) {
+            if ((k == 0 && mistakeFirst) || (k == 1 && mistakeLater))
+                clickWrongTile(unused, rest);
+            clickTile(tiles.at(k));
+            m_game.waitFor(QStringLiteral("click %1 \"%2\" correct: Fehler %3, Richtige %4")
+                               .arg(tiles.at(k).index)
+                               .arg(QRegularExpression::escape(tiles.at(k).tag))
+                               .arg(wrong)
+                               .arg(++correct));
+            rest.remove(0, tiles.at(k).tag.size());
+            unused.removeIf([&](const Tile &t) { return t.index == tiles.at(k).index; });
+            // A correct tile glides up first, over the cells above it: wait
+            // until it has left them before the next click.
+            pause(700);
+        }
+
+        m_game.waitFor(QStringLiteral("load frmRichtig"), 15'000);
+        const Rect green = waitForWindow(m_game.process.processId(), 326, 231, QStringLiteral("green \"Richtig!\""));
+        if (round == 1)
+            screenshot(QStringLiteral("4-richtig"));
+        closeFeedback(green, round % 2 == 1);
+        m_game.waitFor(QStringLiteral("unload frmRichtig"));
+        pause(300);
+        say(QStringLiteral("round %1: next-round button").arg(round));
+        click(m_board.x + kNextRoundButton.x(), m_board.y + kNextRoundButton.y());
+    }
+
+private:
+    void clickTile(const Tile &tile)
+    {
+        const QPoint cell = kTileCells[tile.index];
+        click(m_board.x + cell.x() + kTileSize / 2, m_board.y + cell.y() + kTileSize / 2);
+    }
+
+    // A tile that cannot be the next one: neither the next letter nor the
+    // start of the rest of the word.
+    void clickWrongTile(const QList<Tile> &unused, const QString &rest)
+    {
+        const auto it = std::find_if(unused.begin(), unused.end(), [&](const Tile &t) { return !rest.startsWith(t.tag); });
+        if (it == unused.end())
+            fail(QStringLiteral("no wrong tile left for \"%1\"").arg(rest));
+        ++wrong;
+        say(QStringLiteral("deliberate mistake %1: tile %2 \"%3\"").arg(wrong).arg(it->index).arg(it->tag));
+        clickTile(*it);
+        m_game.waitFor(QStringLiteral("load frmFehler"));
+        const Rect red = waitForWindow(m_game.process.processId(), 329, 231, QStringLiteral("red \"Fehler!\""));
+        if (wrong == 1)
+            screenshot(QStringLiteral("4-fehler"));
+        // Closed with Enter and with a click, by turns.
+        closeFeedback(red, wrong % 2 == 1);
+        m_game.waitFor(QStringLiteral("unload frmFehler"));
+        m_game.waitFor(QStringLiteral("click %1 \"%2\" wrong: Fehler %3, Richtige %4")
+                           .arg(it->index)
+                           .arg(QRegularExpression::escape(it->tag))
+                           .arg(wrong)
+                           .arg(correct));
+        pause(200);
+    }
+
+    void closeFeedback(const Rect &window, bool byEnter)
+    {
+        if (byEnter)
+            key(window, QStringLiteral("Return"));
+        else
+            click(window.centreX(), window.centreY());
+    }
+
+    Game &m_game;
+    Rect m_board;
+};
+
+// ---- the test ---------------------------------------------------------------
+
+// Word pictures from the shipped set: words with and without sound groups
+// (au, eu, sch, st, ch) and one with an umlaut.
+const QStringList kPictures = {"Maus", "Eule", "Schaf", "Ball", "Igel", "Stern", "Milch", "Käse"};
+
+void makeProgramFolder(const QString &folder)
+{
+    const QDir build(QStringLiteral(PLIMBARO_BINARY_DIR));
+    // A copy, not a link: the game looks for its pictures beside the real file.
+    const QString program = folder + QStringLiteral("/plimbaro");
+    if (!QFile::copy(QStringLiteral(PLIMBARO_PROGRAM), program))
+        fail(QStringLiteral("cannot copy the program"));
+    QFile::setPermissions(program, QFile::permissions(QStringLiteral(PLIMBARO_PROGRAM)));
+    for (const QString &name : build.entryList({"c*.gif", "0?.gif"}, QDir::Files))
+        QFile::copy(build.filePath(name), folder + u'/' + name);
+
+    QDir(folder).mkdir(QStringLiteral("bilder"));
+    const QDir shipped(build.filePath(QStringLiteral("bilder")));
+    int copied = 0;
+    for (const QString &word : kPictures) {
+        const QStringList files = shipped.entryList({word + QStringLiteral(".*"), word + QStringLiteral("?.*")}, QDir::Files);
+        if (!files.isEmpty() && QFile::copy(shipped.filePath(files.first()), folder + QStringLiteral("/bilder/") + files.first()))
+            ++copied;
+    }
+    if (copied < 6)
+        fail(QStringLiteral("only %1 of the word pictures found in %2").arg(copied).arg(shipped.path()));
+}
+
+// Starts an X server on a free display; it names the display once it is ready.
+QString startXServer(QProcess &xvfb)
+{
+    dieWithParent(xvfb);
+    xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    QByteArray out;
+    const QDeadlineTimer deadline(15'000);
+    while (!out.contains('\n') && !deadline.hasExpired()) {
+        if (xvfb.state() == QProcess::NotRunning)
+            fail(QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(xvfb.readAllStandardError()));
+        xvfb.waitForReadyRead(100);
+        out += xvfb.readAllStandardOutput();
+    }
+    const QString display = QStringLiteral(":") + QString::fromLatin1(out).trimmed();
+    if (display == u":")
+        fail(QStringLiteral("Xvfb named no display"));
+    qputenv("DISPLAY", display.toLatin1());
+    // Answers once it takes connections.
+    for (int status = 1; status != 0;) {
+        run(QStringLiteral("xdotool"), {"getdisplaygeometry"}, &status);
+        if (status != 0) {
+            if (deadline.hasExpired())
+                fail(QStringLiteral("Xvfb does not answer"));
+            pause(100);
+        }
+    }
+    return display;
+}
+
+void playWholeGame(QProcess &xvfb, Game &game, const QString &folder)
+{
+    const QString display = startXServer(xvfb);
+    say(QStringLiteral("X server on %1").arg(display));
+    run(QStringLiteral("setxkbmap"), {"de"}); // umlauts typed as on a German keyboard
+
+    makeProgramFolder(folder);
+    const QString opened = folder + QStringLiteral("/opened.txt");
+    const QString browser = folder + QStringLiteral("/browser.sh");
+    QFile script(browser);
+    if (!script.open(QIODevice::WriteOnly))
+        fail(QStringLiteral("cannot write the stand-in browser"));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(opened).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(folder).mkdir(QStringLiteral("runtime"));
+    QFile::setPermissions(folder + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("plimbaro.*=true"));
+    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder + QStringLiteral("/runtime"));
+    env.insert(QStringLiteral("BROWSER"), browser);
+    game.process.setProcessEnvironment(env);
+    game.process.setProcessChannelMode(QProcess::MergedChannels);
+    dieWithParent(game.process);
+    game.process.start(folder + QStringLiteral("/plimbaro"), {});
+    if (!game.process.waitForStarted(10'000))
+        fail(QStringLiteral("the game did not start"));
+    const qint64 pid = game.process.processId();
+
+    // The splash screen. The logo opens the college's page (here: the
+    // stand-in browser) and leaves the splash screen open; a key leads on.
+    game.waitFor(QStringLiteral("load frmSplash"));
+    const Rect splash = waitForWindow(pid, 656, 475, QStringLiteral("splash"));
+    screenshot(QStringLiteral("1-splash"));
+    say(QStringLiteral("click on the logo"));
+    click(splash.x + 8 + 208 + 118, splash.y + 8 + 280 + 27);
+    const QDeadlineTimer browserDeadline(remainingMs(15'000));
+    while (!QFile::exists(opened) && !browserDeadline.hasExpired())
+        pause(100);
+    QFile openedFile(opened);
+    if (!openedFile.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("the logo opened nothing"));
+    const QString url = QString::fromUtf8(openedFile.readAll()).trimmed();
+    if (url != u"http://www.berufskolleg-velmor.example")
+        fail(QStringLiteral("the logo opened \"%1\"").arg(url));
+    if (game.logged(QStringLiteral("load frmStart")))
+        fail(QStringLiteral("a click on the logo left the splash screen"));
+    say(QStringLiteral("a key on the splash screen"));
+    key(splash, QStringLiteral("space"));
+    game.waitFor(QStringLiteral("load frmStart"));
+    game.waitFor(QStringLiteral("unload frmSplash"));
+
+    // The name, typed as a child types it, then Enter.
+    const QString name = QStringLiteral("Jörg");
+    const Rect start = waitForWindow(pid, 800, 600, QStringLiteral("name entry"));
+    type(start, name);
+    screenshot(QStringLiteral("2-name-entry"));
+    key(start, QStringLiteral("Return"));
+    game.waitFor(QStringLiteral("unload frmStart"));
+    game.waitFor(QStringLiteral("load frmOberflaeche"));
+    pause(500);
+    const Rect board = waitForWindow(pid, 800, 600, QStringLiteral("board"));
+
+    // Five rounds; mistakes in four of them, before the first tile or after it.
+    Player player(game, board);
+    const bool mistakeFirst[] = {true, false, true, false, true};
+    const bool mistakeLater[] = {false, true, false, false, false};
+    for (int round = 1; round <= 5; ++round)
+        player.playRound(round, mistakeFirst[round - 1], mistakeLater[round - 1]);
+
+    // The evaluation counts what was clicked.
+    game.waitFor(QStringLiteral("unload frmOberflaeche"));
+    game.waitFor(QStringLiteral("load frmAuswertung"));
+    const QRegularExpressionMatch evaluation =
+        game.waitFor(QStringLiteral("evaluation \"%1\": Richtige (\\d+), Fehler (\\d+)").arg(name));
+    const int loggedCorrect = evaluation.captured(1).toInt();
+    const int loggedWrong = evaluation.captured(2).toInt();
+    if (loggedCorrect != player.correct || loggedWrong != player.wrong)
+        fail(QStringLiteral("evaluation says Richtige %1, Fehler %2; clicked %3 right and %4 wrong")
+                 .arg(loggedCorrect)
+                 .arg(loggedWrong)
+                 .arg(player.correct)
+                 .arg(player.wrong));
+    const Rect end = waitForWindow(pid, 732, 579, QStringLiteral("evaluation"));
+    screenshot(QStringLiteral("5-evaluation"));
+    say(QStringLiteral("E N D E"));
+    click(end.x + 729 / 2, end.y + 12);
+    game.waitFor(QStringLiteral("unload frmAuswertung"));
+
+    // "E N D E" unloads the last window: the program ends, and ends well.
+    if (!game.process.waitForFinished(remainingMs(15'000)))
+        fail(QStringLiteral("the game did not end after \"E N D E\""));
+    if (game.process.exitStatus() != QProcess::NormalExit || game.process.exitCode() != 0)
+        fail(QStringLiteral("the game ended with exit status %1").arg(game.process.exitCode()));
+    say(QStringLiteral("game over: Richtige %1, Fehler %2, exit status 0").arg(player.correct).arg(player.wrong));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    g_clock.start();
+    for (const char *tool : {"Xvfb", "xdotool", "setxkbmap", "import"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            std::printf("SKIP: %s is not installed\n", tool);
+            return 77;
+        }
+    }
+    g_artifacts = QStringLiteral(PLIMBARO_BINARY_DIR "/e2e-artifacts");
+    QDir().mkpath(g_artifacts);
+
+    QTemporaryDir folder;
+    QProcess xvfb;
+    Game game;
+    int status = 0;
+    try {
+        if (!folder.isValid())
+            fail(QStringLiteral("no temporary folder"));
+        playWholeGame(xvfb, game, folder.path());
+        say(QStringLiteral("PASS"));
+    } catch (const Failure &failure) {
+        say(QStringLiteral("FAIL: ") + failure.what);
+        try {
+            screenshot(QStringLiteral("failure"));
+        } catch (const Failure &) {
+        }
+        status = 1;
+    }
+    stop(game.process);
+    stop(xvfb);
+    return status;
+}
