@@ -193,7 +193,7 @@ void TestBoard::roundCycleToEvaluation()
     });
     b->cmdWeiter_Click();
     QCOMPARE(opened, QString("frmAuswertung"));
-    QVERIFY(b->isUnloaded());
+    QVERIFY(close.board.isNull() || close.board->isUnloaded());
     QCOMPARE(Module1::intRunde, qint16(5));
     QCOMPARE(testsupport::logLinesStartingWith("round ").size(), 5);
     QVERIFY(testsupport::logLines().contains("evaluation \"Mia\": Richtige 0, Fehler 0"));
