@@ -1,6 +1,6 @@
 #include "Label.h"
 
-#include <QMouseEvent>
+#include "ClickTracker.h"
 
 namespace platform {
 
@@ -21,6 +21,7 @@ Label::Label(QWidget *parent, const QString &text, const QFont &font, const QCol
     setPalette(p);
     setAutoFillBackground(false);
     setText(text);
+    connect(new ClickTracker(this), &ClickTracker::clicked, this, &Label::clicked);
 }
 
 void Label::setAutoSize(bool on)
@@ -35,21 +36,6 @@ void Label::setCaption(const QString &text)
     setText(text);
     if (m_autoSize)
         resize(sizeHint().width(), height()); // Left, Top and height stay
-}
-
-void Label::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void Label::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        emit clicked();
 }
 
 } // namespace platform

@@ -17,13 +17,8 @@ public:
 signals:
     void clicked();
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
 private:
     bool m_autoSize = false;
-    bool m_pressed = false;
 };
 
 // A font by the name and point size the layouts give ("Arial", 18, bold).

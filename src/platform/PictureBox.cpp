@@ -1,6 +1,7 @@
 #include "PictureBox.h"
 
-#include <QMouseEvent>
+#include "ClickTracker.h"
+
 #include <QPainter>
 
 namespace platform {
@@ -17,6 +18,7 @@ PictureBox::PictureBox(QWidget *parent, int index, const QRect &geometry, const 
     p.setColor(QPalette::WindowText, QColor(64, 64, 64)); // the flat border
     setPalette(p);
     setAutoFillBackground(true);
+    connect(new ClickTracker(this), &ClickTracker::clicked, this, [this] { emit clicked(m_index); });
 }
 
 void PictureBox::setPicture(const QPixmap &picture)
@@ -33,22 +35,6 @@ void PictureBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.drawPixmap(contentsRect().topLeft(), pixmap());
     drawFrame(&painter);
-}
-
-void PictureBox::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    // A click is a press and a release on the same box.
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        emit clicked(m_index);
 }
 
 } // namespace platform

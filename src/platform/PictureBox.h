@@ -26,14 +26,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     int m_index;
     QString m_tag;
     bool m_autoSize = true;
-    bool m_pressed = false;
 };
 
 } // namespace platform
