@@ -190,7 +190,7 @@ public:
         return m_lines.contains(line);
     }
 
-private:
+    // Shows whatever the game wrote last, a sanitizer's report for one.
     void readLines()
     {
         m_partial += process.readAll();
@@ -208,6 +208,7 @@ private:
         std::fflush(stdout);
     }
 
+private:
     QByteArray m_partial;
     QStringList m_lines;
     qsizetype m_next = 0;
@@ -418,6 +419,16 @@ void playWholeGame(QProcess &xvfb, Game &game, const QString &folder)
     env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder + QStringLiteral("/runtime"));
     env.insert(QStringLiteral("BROWSER"), browser);
+    // In a sanitizer build: libdbus, which the X platform plugin loads, keeps
+    // a buffer to the end; that is the system's, not the game's.
+    const QString suppressions = folder + QStringLiteral("/lsan-suppressions.txt");
+    QFile lsan(suppressions);
+    if (lsan.open(QIODevice::WriteOnly))
+        lsan.write("leak:libdbus-1.so\n");
+    lsan.close();
+    const QString lsanOptions = env.value(QStringLiteral("LSAN_OPTIONS"));
+    env.insert(QStringLiteral("LSAN_OPTIONS"), (lsanOptions.isEmpty() ? QString() : lsanOptions + u':')
+                                                   + QStringLiteral("suppressions=") + suppressions);
     game.process.setProcessEnvironment(env);
     game.process.setProcessChannelMode(QProcess::MergedChannels);
     dieWithParent(game.process);
@@ -489,6 +500,7 @@ void playWholeGame(QProcess &xvfb, Game &game, const QString &folder)
     // "E N D E" unloads the last window: the program ends, and ends well.
     if (!game.process.waitForFinished(remainingMs(15'000)))
         fail(QStringLiteral("the game did not end after \"E N D E\""));
+    game.readLines();
     if (game.process.exitStatus() != QProcess::NormalExit || game.process.exitCode() != 0)
         fail(QStringLiteral("the game ended with exit status %1").arg(game.process.exitCode()));
     say(QStringLiteral("game over: Richtige %1, Fehler %2, exit status 0").arg(player.correct).arg(player.wrong));
@@ -519,6 +531,7 @@ int main(int argc, char *argv[])
         playWholeGame(xvfb, game, folder.path());
         say(QStringLiteral("PASS"));
     } catch (const Failure &failure) {
+        game.readLines();
         say(QStringLiteral("FAIL: ") + failure.what);
         try {
             screenshot(QStringLiteral("failure"));
