@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 
 using platform::guarded;
-using platform::layoutFont;
 
 namespace screens {
 
