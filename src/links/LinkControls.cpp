@@ -4,6 +4,7 @@
 #include "SystemColours.h"
 
 #include "assets/StoredPictures.h"
+#include "platform/ClickTracker.h"
 #include "platform/Fatal.h"
 #include "platform/Units.h"
 
@@ -11,21 +12,9 @@
 
 namespace links {
 
-LinkImage::LinkImage(QWidget *parent, const QString &file) : QSvgWidget(file, parent) {}
-
-void LinkImage::mousePressEvent(QMouseEvent *event)
+LinkImage::LinkImage(QWidget *parent, const QString &file) : QSvgWidget(file, parent)
 {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void LinkImage::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        emit clicked();
+    connect(new platform::ClickTracker(this), &platform::ClickTracker::clicked, this, &LinkImage::clicked);
 }
 
 QFont creditsFont(double points)
@@ -80,7 +69,12 @@ void LinkVelmor::imgLogo_Click() { openTarget(); }
 
 LinkVelmor2::LinkVelmor2(QWidget *parent) : LinkControl(parent, links::collegeWebAddress(), 2280, 285)
 {
-    Label1 = makeLabel(QStringLiteral("des Berufskolleg Velmor"), 2295, 255, true);
+    Label1 = makeLabel(QStringLiteral("des Berufskollegs Velmor"), 2295, 255, true);
+    // The genitive s makes the name 3 pixels wider than its gap in the
+    // credits: a hair less letter spacing keeps the whole name in view.
+    QFont tight = Label1->font();
+    tight.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
+    Label1->setFont(tight);
     Label1->setCursor(assets::handCursor());
     Label1->setToolTip(target());
     connect(Label1, &platform::Label::clicked, this, platform::guarded([this] { Label1_Click(); }));

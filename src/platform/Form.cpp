@@ -77,7 +77,6 @@ void Form::showPlain()
 {
     placeInPixels();
     show();
-    raise();
     activateWindow();
 }
 

@@ -4,6 +4,7 @@
 
 #include "assets/StoredPictures.h"
 #include "links/SystemColours.h"
+#include "platform/ClickTracker.h"
 #include "platform/Fatal.h"
 #include "platform/Program.h"
 #include "platform/Units.h"
@@ -18,21 +19,7 @@ namespace screens {
 ClickFrame::ClickFrame(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
-}
-
-void ClickFrame::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void ClickFrame::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        emit clicked();
+    connect(new platform::ClickTracker(this), &platform::ClickTracker::clicked, this, &ClickFrame::clicked);
 }
 
 QString creditsText()
@@ -99,6 +86,7 @@ frmSplash::frmSplash()
     setWindowIcon(assets::pencilIcon());
     setBackgroundColour(links::kActiveBorder);
 
+    connect(new platform::ClickTracker(this), &platform::ClickTracker::clicked, this, guarded([this] { Form_Click(); }));
     Frame1 = new screens::ClickFrame(this);
     platform::setTwipsRect(Frame1, {120, 120, 9615, 6855});
     connect(Frame1, &screens::ClickFrame::clicked, this, guarded([this] { Frame1_Click(); }));
@@ -207,19 +195,4 @@ bool frmSplash::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return Form::eventFilter(watched, event);
-}
-
-void frmSplash::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void frmSplash::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        platform::runGuarded([this] { Form_Click(); });
 }

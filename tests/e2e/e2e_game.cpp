@@ -419,16 +419,11 @@ void playWholeGame(QProcess &xvfb, Game &game, const QString &folder)
     env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder + QStringLiteral("/runtime"));
     env.insert(QStringLiteral("BROWSER"), browser);
-    // In a sanitizer build: libdbus, which the X platform plugin loads, keeps
-    // a buffer to the end; that is the system's, not the game's.
-    const QString suppressions = folder + QStringLiteral("/lsan-suppressions.txt");
-    QFile lsan(suppressions);
-    if (lsan.open(QIODevice::WriteOnly))
-        lsan.write("leak:libdbus-1.so\n");
-    lsan.close();
+    // In a sanitizer build: the named leaks of system libraries (libdbus,
+    // which the X platform plugin loads, keeps a buffer to the end).
     const QString lsanOptions = env.value(QStringLiteral("LSAN_OPTIONS"));
     env.insert(QStringLiteral("LSAN_OPTIONS"), (lsanOptions.isEmpty() ? QString() : lsanOptions + u':')
-                                                   + QStringLiteral("suppressions=") + suppressions);
+                                                   + QStringLiteral("suppressions=" PLIMBARO_SOURCE_DIR "/tools/lsan.supp"));
     game.process.setProcessEnvironment(env);
     game.process.setProcessChannelMode(QProcess::MergedChannels);
     dieWithParent(game.process);

@@ -52,14 +52,12 @@ struct Setup {
 } g_setup;
 
 // Qt Test installs its own message handler when it starts; ours goes on top
-// of it, once the tests run.
+// of whatever handler is current whenever the log is touched.
 void ensureCapture()
 {
-    static bool installed = false;
-    if (!installed) {
-        installed = true;
-        g_previous = qInstallMessageHandler(capture);
-    }
+    const QtMessageHandler current = qInstallMessageHandler(capture);
+    if (current != capture)
+        g_previous = current;
 }
 
 struct ModalAnswerer {
@@ -135,12 +133,16 @@ void ProgramFolder::addFrames()
     addImage(QStringLiteral("03.gif"), {206, 174}, Qt::blue);
 }
 
-QStringList logLines() { return capturedLines(); }
+QStringList logLines()
+{
+    ensureCapture();
+    return capturedLines();
+}
 
 QStringList logLinesStartingWith(const QString &prefix)
 {
     QStringList result;
-    for (const QString &line : capturedLines()) {
+    for (const QString &line : logLines()) {
         if (line.startsWith(prefix))
             result.append(line);
     }
