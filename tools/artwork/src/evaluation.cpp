@@ -12,6 +12,29 @@
 
 namespace art {
 
+namespace {
+
+// Soft rain clouds: blurred ellipses, `stretch` times as wide as high, at
+// random places within the ranges.
+void drawSoftClouds(QPainter &p, Rng &rng, int count, QPointF xRange, QPointF yRange, QPointF radiusRange,
+                    QColor colour, int alpha, double stretch)
+{
+    for (int i = 0; i < count; ++i) {
+        const double x = rng.uniform(xRange.x(), xRange.y());
+        const double y = rng.uniform(yRange.x(), yRange.y());
+        const double r = rng.uniform(radiusRange.x(), radiusRange.y());
+        QRadialGradient g(QPointF(x, y), r);
+        colour.setAlpha(alpha);
+        g.setColorAt(0, colour);
+        colour.setAlpha(0);
+        g.setColorAt(1, colour);
+        p.setBrush(g);
+        p.drawEllipse(QPointF(x, y), r * stretch, r);
+    }
+}
+
+} // namespace
+
 void makeEvaluation()
 {
     Rng rng(4711);
@@ -29,26 +52,8 @@ void makeEvaluation()
     p.fillRect(QRectF(0, 0, 800, 380), sky);
     // heavy clouds on the right, thinner on the left
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 26; ++i) {
-        const double x = rng.uniform(300, 820);
-        const double y = rng.uniform(30, 120);
-        const double r = rng.uniform(40, 80);
-        QRadialGradient g(QPointF(x, y), r);
-        g.setColorAt(0, QColor(120, 128, 140, 150));
-        g.setColorAt(1, QColor(120, 128, 140, 0));
-        p.setBrush(g);
-        p.drawEllipse(QPointF(x, y), r * 1.5, r);
-    }
-    for (int i = 0; i < 10; ++i) {
-        const double x = rng.uniform(0, 320);
-        const double y = rng.uniform(30, 80);
-        const double r = rng.uniform(30, 60);
-        QRadialGradient g(QPointF(x, y), r);
-        g.setColorAt(0, QColor(180, 186, 196, 120));
-        g.setColorAt(1, QColor(180, 186, 196, 0));
-        p.setBrush(g);
-        p.drawEllipse(QPointF(x, y), r * 1.6, r);
-    }
+    drawSoftClouds(p, rng, 26, {300, 820}, {30, 120}, {40, 80}, QColor(120, 128, 140), 150, 1.5);
+    drawSoftClouds(p, rng, 10, {0, 320}, {30, 80}, {30, 60}, QColor(180, 186, 196), 120, 1.6);
 
     // Far hills in the haze
     {
