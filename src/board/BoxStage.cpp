@@ -3,7 +3,6 @@
 #include "WordRules.h"
 #include "frmOberflaeche.h"
 
-#include "assets/PictureFiles.h"
 #include "assets/TileImages.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

@@ -3,8 +3,6 @@
 #include "WordRules.h"
 #include "frmOberflaeche.h"
 
-#include <cmath>
-
 void frmOberflaeche::picBilder_Click(int Index)
 {
     intBildTop = qint16(picBilder[Index]->y());

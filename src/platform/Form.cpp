@@ -83,7 +83,6 @@ void Form::showPlain()
 void Form::showModal()
 {
     placeInPixels();
-    m_modal = true;
     setWindowModality(Qt::ApplicationModal);
     // exec() returns when unload() closes the window and then deletes it.
     exec();

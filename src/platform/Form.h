@@ -75,7 +75,6 @@ private:
     double m_leftTwips = 0;
     double m_topTwips = 0;
     bool m_unloaded = false;
-    bool m_modal = false;
 };
 
 } // namespace platform
