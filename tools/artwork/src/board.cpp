@@ -184,8 +184,10 @@ void makeBoard()
     archedWindow(p, QRectF(305, 16, 38, 128), rng);
     archedWindow(p, QRectF(455, 16, 38, 128), rng);
 
-    // Cobweb in the top right corner
-    placeBottomCentre(p, twemoji("1f578.svg", 200, {{"#99AAB5", "#8A8FA8"}}), QPointF(772, 58), 58);
+    // Cobweb in the top left corner: the score and greeting sit in the
+    // top right, and web lines behind them make the text hard to read.
+    // Small enough to end above the first picture box.
+    placeBottomCentre(p, twemoji("1f578.svg", 200, {{"#99AAB5", "#8A8FA8"}}), QPointF(27, 47), 52);
 
     // Shelf the word pictures stand on, with little bottles between them
     {

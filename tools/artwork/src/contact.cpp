@@ -79,7 +79,7 @@ QImage boardMockup(const QString& repo)
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(128, 128, 255));
-    p.drawText(QPointF(520, 34), "Punkte: 12");
+    p.drawText(QPointF(520, 34), "Fehler: 255     Richtige: 255"); // the widest score
     p.setPen(QPen(QColor(16, 16, 16), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(48, 192, 704, 72);
