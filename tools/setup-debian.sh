@@ -9,13 +9,13 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
   fonts-liberation fonts-sil-andika
   xdg-utils
 )
 for arg in "$@"; do
   case "$arg" in
-    --tests)   packages+=(xvfb xdotool x11-xkb-utils x11-apps imagemagick libclang-rt-14-dev) ;;
+    --tests)   packages+=(xvfb xdotool x11-xkb-utils x11-apps x11-utils imagemagick libclang-rt-14-dev) ;;
     --artwork) packages+=(imagemagick fonts-noto-color-emoji fonts-dejavu-core) ;;
     *) echo "setup-debian.sh: unknown option $arg" >&2; exit 2 ;;
   esac

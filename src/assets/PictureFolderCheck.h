@@ -10,8 +10,8 @@ constexpr int kPicturesNeeded = 5;
 // fewer than five word pictures.
 platform::GameError tooFewPictures(const QString &folder, int found, bool folderExists);
 
-// Lists the picture folder once and throws tooFewPictures when a game could
-// not be played with it; run before the first window opens.
+// Lists the picture folder once and throws tooFewPictures when it holds
+// fewer than five word pictures that open; run before the first window opens.
 void checkPictureFolder();
 
 } // namespace assets

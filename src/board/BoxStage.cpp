@@ -55,7 +55,7 @@ void frmOberflaeche::layOutTiles()
         picLetter[slot]->setPicture(assets::tileImage(unit));
         picLetter[slot]->setTag(unit.letters);
         picLetter[slot]->show();
-        logged << QStringLiteral("%1=%2").arg(slot).arg(unit.letters);
+        logged << QString::number(slot) + u'=' + unit.letters;
     }
     qCDebug(lcGame).noquote() << QStringLiteral("tiles \"%1\": %2").arg(strWort, logged.join(u' '));
 }

@@ -17,7 +17,7 @@ void frmOberflaeche::Form_Load()
     Module1::intRunde = -1;
     Module1::bytFehler = 0;
     Module1::bytPunkte = 0;
-    lblPunkte->setCaption(QStringLiteral("Hallo ") + Module1::strName);
+    showInScoreLabel(QStringLiteral("Hallo ") + Module1::strName);
     NeueRunde();
     Module1::bytRunden = 5;
 }
@@ -50,6 +50,7 @@ void frmOberflaeche::NeueRunde()
     for (bytI = 0; bytI < kTiles; ++bytI) {
         picLetter[bytI]->hide();
         picLetter[bytI]->setEnabled(true);
+        picLetter[bytI]->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
 }
 
@@ -100,7 +101,8 @@ void frmOberflaeche::drawPictures()
             flbOrdner->setListIndex(shown[slot]);
             names << flbOrdner->fileName();
         }
-        qCDebug(lcGame).noquote() << QStringLiteral("round %1: %2").arg(Module1::intRunde + 1).arg(names.join(QStringLiteral(" | ")));
+        qCDebug(lcGame).noquote() << QStringLiteral("round %1: %2")
+                                         .arg(QString::number(Module1::intRunde + 1), names.join(QStringLiteral(" | ")));
         return;
     }
 }

@@ -27,6 +27,9 @@ void frmOberflaeche::picLetter_Click(int Index)
         intZielLeft = qint16(std::nearbyint(intZielLeft + tile->width() + 5.0));
         Module1::countUp(Module1::bytPunkte);
         tile->setEnabled(false);
+        // From now on a click on the tile, in flight or parked, goes to
+        // whatever lies beneath it: often the next tile the child wants.
+        tile->setAttribute(Qt::WA_TransparentForMouseEvents);
         bytPos = quint8(bytPos + tag.size());
         setScoreText();
         if (bytPos == strWort.size() + 1)
@@ -41,15 +44,15 @@ void frmOberflaeche::picLetter_Click(int Index)
         setScoreText();
     }
     qCDebug(lcGame).noquote() << QStringLiteral("click %1 \"%2\" %3: Fehler %4, Richtige %5")
-                                     .arg(Index)
-                                     .arg(tag, correct ? QStringLiteral("correct") : QStringLiteral("wrong"))
-                                     .arg(Module1::bytFehler)
-                                     .arg(Module1::bytPunkte);
+                                     .arg(QString::number(Index), tag,
+                                          correct ? QStringLiteral("correct") : QStringLiteral("wrong"),
+                                          QString::number(Module1::bytFehler), QString::number(Module1::bytPunkte));
 }
 
 void frmOberflaeche::setScoreText()
 {
-    lblPunkte->setCaption(QStringLiteral("Fehler: %1     Richtige: %2").arg(Module1::bytFehler).arg(Module1::bytPunkte));
+    showInScoreLabel(QStringLiteral("Fehler: ") + QString::number(Module1::bytFehler) + QStringLiteral("     Richtige: ")
+                     + QString::number(Module1::bytPunkte));
 }
 
 // Moves every booked tile on: straight up to the answer row, then sideways to

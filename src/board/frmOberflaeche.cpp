@@ -1,5 +1,7 @@
 #include "frmOberflaeche.h"
 
+#include "ScorePlace.h"
+
 #include "assets/StoredPictures.h"
 #include "platform/Fatal.h"
 
@@ -29,7 +31,7 @@ frmOberflaeche::frmOberflaeche() : Form(QStringLiteral("frmOberflaeche"), 800, 6
 
     // Drawn on the board's surface, beneath every windowed control.
     lblPunkte = new platform::Label(this, QString(), platform::layoutFont(QStringLiteral("Arial"), 18, true), kScoreBlue);
-    lblPunkte->setGeometry(520, 8, 1, 29);
+    lblPunkte->setGeometry(rules::kScoreLeft, 8, 1, 29);
     lblPunkte->setAutoSize(true);
     lblPunkte->resize(lblPunkte->width(), 29);
     Line1 = new platform::Line(this, {48, 264}, {752, 264}, kLineColour);
@@ -82,4 +84,10 @@ void frmOberflaeche::showLines(bool visible)
 {
     for (platform::Line *line : {Line1, Line2, Line3, Line4})
         line->setVisible(visible);
+}
+
+void frmOberflaeche::showInScoreLabel(const QString &text)
+{
+    lblPunkte->setCaption(text);
+    lblPunkte->move(rules::scoreLabelLeft(lblPunkte->width(), width()), lblPunkte->y());
 }

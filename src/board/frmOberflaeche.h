@@ -65,6 +65,7 @@ protected:
 private:
     void drawPictures();
     void setScoreText();
+    void showInScoreLabel(const QString &text);
     void layOutTiles();
     void showLines(bool visible);
 

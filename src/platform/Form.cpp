@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Log.h"
+#include "TaskbarHint.h"
 #include "Units.h"
 
 #include <QCloseEvent>
@@ -114,6 +115,12 @@ void Form::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    keepOutOfTaskbar(this);
 }
 
 void Form::setBackgroundPicture(const QPixmap &picture)

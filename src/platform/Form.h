@@ -64,6 +64,7 @@ protected:
     virtual void Form_Load() {}
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     // Escape does not close a game window; keys belong to the handlers.
     void reject() override {}
 

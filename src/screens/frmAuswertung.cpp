@@ -48,10 +48,10 @@ void frmAuswertung::Form_Load()
     lblEnde2->setText(Module1::strName + QStringLiteral(" !!!"));
     lblStat1->setText(QString::number(Module1::bytPunkte));
     lblStat2->setText(QString::number(Module1::bytFehler));
+    // One arg() call: a name like "Tom%1" is text, never a placeholder.
     qCDebug(lcGame).noquote() << QStringLiteral("evaluation \"%1\": Richtige %2, Fehler %3")
-                                     .arg(Module1::strName)
-                                     .arg(Module1::bytPunkte)
-                                     .arg(Module1::bytFehler);
+                                     .arg(Module1::strName, QString::number(Module1::bytPunkte),
+                                          QString::number(Module1::bytFehler));
 }
 
 void frmAuswertung::cmdEnde_Click() { unload(); }
