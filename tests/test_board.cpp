@@ -1,6 +1,7 @@
 // The board: its layout when created, the round cycle with its draw, the
 // picture folders it refuses, the fly-in and the box stage.
 #include "TestSupport.h"
+#include "assets/PictureFolderCheck.h"
 #include "board/Module1.h"
 #include "board/WordRules.h"
 #include "board/frmOberflaeche.h"
@@ -78,11 +79,14 @@ private slots:
     void layoutBeforeLoad();
     void autoSizeKeepsTopLeft();
     void loadGreetsAndSetsUpFirstRound();
+    void roundCycleToEvaluation_data();
     void roundCycleToEvaluation();
     void fivePicturesShowAllFiveEveryRound();
     void setUpPutsTilesBackAndKeepsTopOfChosenPicture();
     void badFolderEndsWithMessage_data();
     void badFolderEndsWithMessage();
+    void scoreLabelStaysOnTheBoard_data();
+    void scoreLabelStaysOnTheBoard();
     void unreadablePictureIsLeftOutAndDrawnAgain();
     void bigPictureIsScaledToFit();
     void flyIn_data();
@@ -169,8 +173,18 @@ void TestBoard::loadGreetsAndSetsUpFirstRound()
     }
 }
 
+void TestBoard::roundCycleToEvaluation_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Mia";
+    QTest::newRow("placeholder") << "Tom%1";
+    QTest::newRow("placeholders only") << "%3%2%1";
+}
+
 void TestBoard::roundCycleToEvaluation()
 {
+    QFETCH(QString, name);
+    Module1::strName = name;
     auto folder = folderWith(pngs(kWords));
     BoardCloser close{platform::Form::load<frmOberflaeche>()};
     frmOberflaeche *b = close.board.data();
@@ -196,7 +210,7 @@ void TestBoard::roundCycleToEvaluation()
     QVERIFY(close.board.isNull() || close.board->isUnloaded());
     QCOMPARE(Module1::intRunde, qint16(5));
     QCOMPARE(testsupport::logLinesStartingWith("round ").size(), 5);
-    QVERIFY(testsupport::logLines().contains("evaluation \"Mia\": Richtige 0, Fehler 0"));
+    QVERIFY(testsupport::logLines().contains("evaluation \"" + name + "\": Richtige 0, Fehler 0"));
 }
 
 void TestBoard::fivePicturesShowAllFiveEveryRound()
@@ -250,6 +264,8 @@ void TestBoard::badFolderEndsWithMessage_data()
     QTest::newRow("a 13-letter word") << pngs({"Regenschirmen", "Eule", "Ball", "Stern", "Eimer"}) << "nur 4 ";
     QTest::newRow("a non-picture file") << QStringList{"Haus.txt", "Eule.png", "Ball.png", "Stern.png", "Eimer.png"}
                                         << "nur 4 ";
+    QTest::newRow("a picture's name, not a picture")
+        << QStringList{"Notizen.png=text", "Eule.png", "Ball.png", "Stern.png", "Eimer.png"} << "nur 4 ";
 }
 
 void TestBoard::badFolderEndsWithMessage()
@@ -261,12 +277,20 @@ void TestBoard::badFolderEndsWithMessage()
     if (files == QStringList{"-"})
         QDir(folder.pictureFolder()).removeRecursively();
     for (const QString &name : files) {
-        if (name.endsWith(".txt"))
-            folder.addFile("bilder/" + name, "Einkaufsliste");
+        if (name.endsWith(".txt") || name.endsWith("=text"))
+            folder.addFile("bilder/" + name.section('=', 0, 0), "Einkaufsliste");
         else
             folder.addWordPicture(name);
     }
     QDir(folder.pictureFolder()).mkdir("Unterordner.png"); // folders are never listed
+    // The check at program start and the round set-up judge alike, so a
+    // folder that passes at start gives the first round its five pictures.
+    QString atStart;
+    try {
+        assets::checkPictureFolder();
+    } catch (const platform::GameError &e) {
+        atStart = e.message();
+    }
     QString message;
     try {
         platform::Form::load<frmOberflaeche>();
@@ -275,7 +299,57 @@ void TestBoard::badFolderEndsWithMessage()
     }
     QVERIFY2(message.contains(QDir::toNativeSeparators(folder.pictureFolder())), qPrintable(message));
     QVERIFY2(message.contains(found), qPrintable(message));
+    QCOMPARE(atStart, message);
     QCOMPARE(platform::Form::loadedCount(), 0);
+}
+
+void TestBoard::scoreLabelStaysOnTheBoard_data()
+{
+    QTest::addColumn<QString>("name"); // empty: the score instead of the greeting
+    QTest::addColumn<int>("fehler");
+    QTest::addColumn<int>("richtige");
+
+    QTest::newRow("score 1/0") << "" << 1 << 0;
+    QTest::newRow("score 9/9") << "" << 9 << 9;
+    QTest::newRow("score 10/30") << "" << 10 << 30;
+    QTest::newRow("score 99/100") << "" << 99 << 100;
+    QTest::newRow("score 255/255") << "" << 255 << 255;
+    QTest::newRow("one letter") << "A" << 0 << 0;
+    QTest::newRow("short name") << "Mia" << 0 << 0;
+    QTest::newRow("15 narrow letters") << "iiiiiiiiiiiiiii" << 0 << 0;
+    QTest::newRow("15 wide letters") << "WWWWWWWWWWWWWWW" << 0 << 0;
+    QTest::newRow("15 wide umlauts") << QString(15, QChar(0xC4)) << 0 << 0;
+    QTest::newRow("placeholder") << "Tom%1" << 0 << 0;
+}
+
+void TestBoard::scoreLabelStaysOnTheBoard()
+{
+    QFETCH(QString, name);
+    QFETCH(int, fehler);
+    QFETCH(int, richtige);
+    auto folder = folderWith(pngs(kWords));
+    Module1::strName = name;
+    BoardCloser close{platform::Form::load<frmOberflaeche>()};
+    platform::Label *label = close.board->lblPunkte;
+    if (name.isEmpty()) {
+        // The score as a click sets it: after a wrong click.
+        Module1::bytFehler = quint8(fehler - 1);
+        Module1::bytPunkte = quint8(richtige);
+        testsupport::answerNextModal([](QWidget *w) { qobject_cast<platform::Form *>(w)->unload(); });
+        close.board->strWort = "Haus";
+        close.board->picLetter[0]->setTag("x");
+        close.board->picLetter_Click(0);
+        QCOMPARE(label->text(), QString("Fehler: %1     Richtige: %2").arg(fehler).arg(richtige));
+    } else {
+        QCOMPARE(label->text(), "Hallo " + name);
+    }
+    // The whole text is drawn: the label is as wide as its text needs.
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+    QVERIFY2(label->geometry().right() + 1 <= 792, qPrintable(QString::number(label->geometry().right())));
+    QVERIFY(label->x() <= 520);
+    // A text that fits stays at 520; one that does not moves just far enough.
+    QVERIFY(label->x() == 520 || label->geometry().right() + 1 == 792);
+    QCOMPARE(label->y(), 8);
 }
 
 void TestBoard::unreadablePictureIsLeftOutAndDrawnAgain()

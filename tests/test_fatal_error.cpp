@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "assets/PictureFolderCheck.h"
 #include "platform/Fatal.h"
+#include "platform/Form.h"
 #include "platform/Program.h"
 
 #include <QApplication>
@@ -15,18 +16,31 @@
 
 namespace {
 
-// In the child: answer the message window with Enter as soon as it shows,
-// then run the case.
+// In the child: answer the message window with Enter a moment after it
+// shows, as a teacher would (a window that vanishes by itself is never
+// answered), then run the case.
 int runChild(const QString &mode)
 {
     testsupport::answerNextModal([](QWidget *w) {
-        if (auto *box = qobject_cast<QMessageBox *>(w))
-            std::fprintf(stderr, "window: %s\n", qUtf8Printable(box->text()));
-        QTest::keyClick(w, Qt::Key_Return);
+        QTimer::singleShot(300, w, [w] {
+            if (auto *box = qobject_cast<QMessageBox *>(w))
+                std::fprintf(stderr, "window: %s\n", qUtf8Printable(box->text()));
+            QTest::keyClick(w, Qt::Key_Return);
+        });
     });
     QTimer::singleShot(0, [mode] {
         if (mode == "throw")
             platform::runGuarded([] { throw std::out_of_range("tile index 12"); });
+        else if (mode == "throw after the last window")
+            platform::runGuarded([] {
+                // As when the name entry screen has gone and the board fails
+                // to load: no game window left while the message shows.
+                platform::Form::setQuitWhenLastUnloaded(true);
+                auto *form = new platform::Form("frmStart", 100, 100);
+                form->showPlain();
+                form->unload();
+                throw platform::GameError("Im Bilderordner liegen nur 4 verwendbare Bilder.");
+            });
         else
             platform::runGuarded([] { assets::checkPictureFolder(); });
         QCoreApplication::exit(0); // not reached
@@ -51,6 +65,7 @@ void TestFatalError::endsWithMessageAndFailureStatus_data()
 
     QTest::newRow("error in a handler") << "throw" << "" << "tile index 12";
     QTest::newRow("no picture folder") << "check" << "/nonexistent/plimbaro" << "Der Bilderordner fehlt";
+    QTest::newRow("no game window left") << "throw after the last window" << "" << "nur 4 verwendbare";
 }
 
 void TestFatalError::endsWithMessageAndFailureStatus()

@@ -93,6 +93,8 @@ void TestNameEntry::nameCheck_data()
     QTest::newRow("leading and trailing blanks") << "  Tom " << true << false;
     QTest::newRow("digits and punctuation") << "007?!" << true << false;
     QTest::newRow("markup") << "<b>Tom</b>" << true << false;
+    QTest::newRow("placeholder") << "Tom%1" << true << false;
+    QTest::newRow("placeholders only, Enter") << "%2%1" << true << true;
     QTest::newRow("umlauts, Enter") << "Jörg Ähm" << true << true;
 }
 

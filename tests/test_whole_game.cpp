@@ -43,6 +43,8 @@ class TestWholeGame : public QObject {
 private slots:
     void fiveRoundsCountExactlyTheClicks();
     void correctTileGlidesToItsReservedPlace();
+    void clickPassesThroughABookedTile_data();
+    void clickPassesThroughABookedTile();
 };
 
 void TestWholeGame::fiveRoundsCountExactlyTheClicks()
@@ -146,6 +148,84 @@ void TestWholeGame::correctTileGlidesToItsReservedPlace()
     QCOMPARE(b->intZielLeft, qint16(64 + 3 * 54));
     QTRY_COMPARE_WITH_TIMEOUT(b->picLetter[order[3]]->pos(), QPoint(172, 200), 5000);
     QCOMPARE(b->picLetter[order[1]]->pos(), QPoint(118, 200));
+    b->unload();
+    delete b.data();
+}
+
+void TestWholeGame::clickPassesThroughABookedTile_data()
+{
+    QTest::addColumn<int>("nextTop");    // where the next tile lies; -1: none beneath
+    QTest::addColumn<int>("delayMs");    // time since the first click: where the rising tile is
+    QTest::addColumn<int>("clickTop");   // height of the click on the board
+
+    // P lies at (248,520); the tile glides up at 600 px/s, over the cells above.
+    QTest::newRow("next just above, 0.10 s") << 440 << 100 << 475;
+    QTest::newRow("next just above, 0.15 s") << 440 << 150 << 464;
+    QTest::newRow("next two above, 0.20 s") << 360 << 200 << 405;
+    QTest::newRow("next two above, 0.25 s") << 360 << 250 << 384;
+    QTest::newRow("next two above, 0.30 s") << 360 << 300 << 384;
+    QTest::newRow("next two above, 0.33 s") << 360 << 330 << 365;
+    QTest::newRow("board beneath, 0.25 s") << -1 << 250 << 384;
+    QTest::newRow("parked in the row") << -1 << 2000 << 224;
+}
+
+// A real click at a place on the board, arriving through the window as a
+// child's click does, while the tile booked before it rises over that place.
+void TestWholeGame::clickPassesThroughABookedTile()
+{
+    QFETCH(int, nextTop);
+    QFETCH(int, delayMs);
+    QFETCH(int, clickTop);
+    testsupport::ProgramFolder folder;
+    for (const char *f : {"Pilz1.png", "Pilz2.png", "Pilz3.png", "Pilz4.png", "Pilz5.png"})
+        folder.addWordPicture(f);
+    folder.addTilesFor({"Pilz"});
+    folder.addFrames();
+    testsupport::clearLog();
+    QStringList windows;
+    testsupport::answerEveryModal([&](QWidget *w) {
+        windows << w->objectName();
+        qobject_cast<platform::Form *>(w)->unload();
+    });
+    QPointer<frmOberflaeche> b = platform::Form::load<frmOberflaeche>();
+    b->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b));
+    playUntilTilesAreLaidOut(b, 0);
+    const QList<int> order = tilesInSpellingOrder(); // P, i, l, z
+    platform::PictureBox *p = b->picLetter[order[0]];
+    platform::PictureBox *i = b->picLetter[order[1]];
+    p->move(248, 520);
+    p->raise(); // the rising tile lies over the one it passes
+    i->move(nextTop >= 0 ? QPoint(248, nextTop) : QPoint(656, 440));
+    b->picLetter[order[2]]->move(656, 360);
+    b->picLetter[order[3]]->move(656, 520);
+
+    const QPoint clickAt(272, clickTop);
+    QTest::mouseClick(b->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(272, 544));
+    QCOMPARE(b->bytPos, quint8(2));
+    if (delayMs < 1000) {
+        // Where the glide has taken the tile by then, set by hand so that
+        // a slow machine cannot change the case.
+        b->tmrGleiten->setEnabled(false);
+        p->move(248, 520 - 600 * delayMs / 1000);
+        QVERIFY(p->geometry().contains(clickAt));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(p->pos(), QPoint(64, 200), 5000);
+    }
+    QTest::mouseClick(b->windowHandle(), Qt::LeftButton, Qt::NoModifier, clickAt);
+    b->tmrGleiten->setEnabled(true);
+
+    const QStringList clicks = testsupport::logLinesStartingWith("click ");
+    if (nextTop >= 0) {
+        QCOMPARE(clicks.last(), QString("click %1 \"i\" correct: Fehler 0, Richtige 2").arg(order[1]));
+        QCOMPARE(b->bytPos, quint8(3));
+        QTRY_COMPARE_WITH_TIMEOUT(i->pos(), QPoint(118, 200), 5000);
+    } else {
+        QCOMPARE(clicks.size(), 1); // nothing judged: the board took the click
+        QCOMPARE(b->bytPos, quint8(2));
+    }
+    QVERIFY(!windows.contains("frmFehler"));
+    testsupport::stopAnswering();
     b->unload();
     delete b.data();
 }
