@@ -2,6 +2,7 @@
 #include "assets/PictureFolderCheck.h"
 #include "platform/Fatal.h"
 #include "platform/Program.h"
+#include "platform/Random.h"
 #include "screens/frmSplash.h"
 
 #include <QApplication>
@@ -17,6 +18,10 @@ int main(int argc, char *argv[])
     // The program ends when its last window is unloaded, not before.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::setUpFonts();
+    // A fixed seed replays the same draws, so a game that went wrong can be
+    // played again step by step.
+    if (const QByteArray seed = qgetenv("PLIMBARO_SEED"); !seed.isEmpty())
+        platform::seedRandom(seed.toUInt());
 
     platform::runGuarded([] {
         // A bad picture folder is reported to the teacher before a child

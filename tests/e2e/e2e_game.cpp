@@ -4,12 +4,17 @@
 // with some deliberate mistakes, the evaluation and "E N D E". The game's
 // diagnostic log tells the test what is on the board (which tile carries
 // which letter) and when each step has happened. Screenshots of every screen
-// go to <build>/e2e-artifacts/.
+// go to <build>/e2e-artifacts/. A second, short game runs with a fixed seed:
+// a tile is clicked while the one before it rises over it, and then the
+// picture folder loses a picture, so the next round cannot be set up and the
+// game must say so in a window that waits for the teacher.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
@@ -18,6 +23,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <functional>
 #include <cstdio>
 #include <sys/prctl.h>
 
@@ -147,6 +153,34 @@ Rect waitForWindow(qint64 pid, int width, int height, const QString &what)
     fail(QStringLiteral("no %1 window (%2 x %3) on the screen").arg(what).arg(width).arg(height));
 }
 
+// A game window keeps out of the taskbar.
+void expectOutOfTaskbar(const Rect &window, const QString &what)
+{
+    const QString state = run(QStringLiteral("xprop"), {"-id", window.window, "_NET_WM_STATE"});
+    if (!state.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")))
+        fail(QStringLiteral("the %1 window would show in the taskbar: %2").arg(what, state.trimmed()));
+}
+
+// The windows on the screen from bottom to top: as the window manager keeps
+// them where one runs, else as the X server stacks them.
+QStringList stackingOrder()
+{
+    QStringList ids;
+    static const QRegularExpression managed(QStringLiteral("0x[0-9a-f]+"));
+    const QString list = run(QStringLiteral("xprop"), {"-root", "_NET_CLIENT_LIST_STACKING"});
+    for (const auto &m : managed.globalMatch(list))
+        ids << QString::number(m.captured(0).toULongLong(nullptr, 16));
+    if (!ids.isEmpty())
+        return ids;
+    static const QRegularExpression child(QStringLiteral("^\\s+(0x[0-9a-f]+) "));
+    for (const QString &line : run(QStringLiteral("xwininfo"), {"-root", "-children"}).split(u'\n')) {
+        const QRegularExpressionMatch m = child.match(line);
+        if (m.hasMatch())
+            ids.prepend(QString::number(m.captured(1).toULongLong(nullptr, 16))); // listed top first
+    }
+    return ids;
+}
+
 QString g_artifacts;
 
 void screenshot(const QString &name)
@@ -245,6 +279,12 @@ public:
 
     int correct = 0;
     int wrong = 0;
+    // Click the tile that lies straight above the one before it 0.25 s after
+    // that one, while it rises over it.
+    bool quickWhileRising = false;
+    bool clickedWhileRising = false;
+    std::function<void()> beforeNextRound;
+    bool screenshots = true; // of the board and the green window in round 1
 
     void playRound(int round, bool mistakeFirst, bool mistakeLater)
     {
@@ -260,7 +300,7 @@ public:
         const QList<Tile> tiles = parseTiles(laid.captured(2));
         say(QStringLiteral("word \"%1\", %2 tiles").arg(word).arg(tiles.size()));
         pause(300);
-        if (round == 1)
+        if (round == 1 && screenshots)
             screenshot(QStringLiteral("3-board"));
 
         QString rest = word;
@@ -269,6 +309,8 @@ public:
             if ((k == 0 && mistakeFirst) || (k == 1 && mistakeLater))
                 clickWrongTile(unused, rest);
             clickTile(tiles.at(k));
+            QElapsedTimer sinceClick;
+            sinceClick.start();
             m_game.waitFor(QStringLiteral("click %1 \"%2\" correct: Fehler %3, Richtige %4")
                                .arg(tiles.at(k).index)
                                .arg(QRegularExpression::escape(tiles.at(k).tag))
@@ -276,6 +318,20 @@ public:
                                .arg(++correct));
             rest.remove(0, tiles.at(k).tag.size());
             unused.removeIf([&](const Tile &t) { return t.index == tiles.at(k).index; });
+            const bool nextAbove = k + 1 < tiles.size() && cellOf(tiles.at(k + 1)).x() == cellOf(tiles.at(k)).x()
+                                   && cellOf(tiles.at(k)).y() - cellOf(tiles.at(k + 1)).y() == 160;
+            if (quickWhileRising && nextAbove && !clickedWhileRising) {
+                // At 600 px/s the rising tile covers the middle of the
+                // cell two rows up from about 0.23 s to 0.31 s.
+                const int waited = int(sinceClick.elapsed());
+                pause(qMax(0, 250 - waited));
+                say(QStringLiteral("tile %1 \"%2\" clicked %3 ms after the one rising over it")
+                        .arg(tiles.at(k + 1).index)
+                        .arg(tiles.at(k + 1).tag)
+                        .arg(sinceClick.elapsed()));
+                clickedWhileRising = true;
+                continue;
+            }
             // A correct tile glides up first, over the cells above it: wait
             // until it has left them before the next click.
             pause(700);
@@ -283,19 +339,23 @@ public:
 
         m_game.waitFor(QStringLiteral("load frmRichtig"), 15'000);
         const Rect green = waitForWindow(m_game.process.processId(), 326, 231, QStringLiteral("green \"Richtig!\""));
-        if (round == 1)
+        if (round == 1 && screenshots)
             screenshot(QStringLiteral("4-richtig"));
         closeFeedback(green, round % 2 == 1);
         m_game.waitFor(QStringLiteral("unload frmRichtig"));
         pause(300);
+        if (beforeNextRound)
+            beforeNextRound();
         say(QStringLiteral("round %1: next-round button").arg(round));
         click(m_board.x + kNextRoundButton.x(), m_board.y + kNextRoundButton.y());
     }
 
 private:
+    static QPoint cellOf(const Tile &tile) { return kTileCells[tile.index]; }
+
     void clickTile(const Tile &tile)
     {
-        const QPoint cell = kTileCells[tile.index];
+        const QPoint cell = cellOf(tile);
         click(m_board.x + cell.x() + kTileSize / 2, m_board.y + cell.y() + kTileSize / 2);
     }
 
@@ -342,7 +402,9 @@ private:
 // (au, eu, sch, st, ch) and one with an umlaut.
 const QStringList kPictures = {"Maus", "Eule", "Schaf", "Ball", "Igel", "Stern", "Milch", "Käse"};
 
-void makeProgramFolder(const QString &folder)
+// A program folder of the test's own: a copy of the program, the tile and
+// frame images, and the named word pictures from the shipped set.
+void makeProgramFolder(const QString &folder, const QStringList &pictures)
 {
     const QDir build(QStringLiteral(PLIMBARO_BINARY_DIR));
     // A copy, not a link: the game looks for its pictures beside the real file.
@@ -356,13 +418,22 @@ void makeProgramFolder(const QString &folder)
     QDir(folder).mkdir(QStringLiteral("bilder"));
     const QDir shipped(build.filePath(QStringLiteral("bilder")));
     int copied = 0;
-    for (const QString &word : kPictures) {
+    for (const QString &picture : pictures) {
+        // "Pilz>Pilz3": the shipped Pilz picture under the name Pilz3.
+        const QString word = picture.section(u'>', 0, 0);
         const QStringList files = shipped.entryList({word + QStringLiteral(".*"), word + QStringLiteral("?.*")}, QDir::Files);
-        if (!files.isEmpty() && QFile::copy(shipped.filePath(files.first()), folder + QStringLiteral("/bilder/") + files.first()))
+        if (files.isEmpty())
+            continue;
+        const QString name = picture.contains(u'>') ? picture.section(u'>', 1) + u'.' + QFileInfo(files.first()).suffix()
+                                                     : files.first();
+        if (QFile::copy(shipped.filePath(files.first()), folder + QStringLiteral("/bilder/") + name))
             ++copied;
     }
-    if (copied < 6)
+    if (copied < qMin(6, int(pictures.size())))
         fail(QStringLiteral("only %1 of the word pictures found in %2").arg(copied).arg(shipped.path()));
+
+    QDir(folder).mkdir(QStringLiteral("runtime"));
+    QFile::setPermissions(folder + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // Starts an X server on a free display; it names the display once it is ready.
@@ -394,13 +465,70 @@ QString startXServer(QProcess &xvfb)
     return display;
 }
 
-void playWholeGame(QProcess &xvfb, Game &game, const QString &folder)
+// Starts openbox on the test's X server and waits until it manages windows.
+void startWindowManager(QProcess &openbox)
 {
-    const QString display = startXServer(xvfb);
-    say(QStringLiteral("X server on %1").arg(display));
-    run(QStringLiteral("setxkbmap"), {"de"}); // umlauts typed as on a German keyboard
+    dieWithParent(openbox);
+    openbox.start(QStringLiteral("openbox"), {"--sm-disable"});
+    const QDeadlineTimer deadline(remainingMs(15'000));
+    while (!run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains(QStringLiteral("window id"))) {
+        if (openbox.state() == QProcess::NotRunning || deadline.hasExpired())
+            fail(QStringLiteral("openbox did not start"));
+        pause(100);
+    }
+    say(QStringLiteral("openbox manages the windows"));
+}
 
-    makeProgramFolder(folder);
+// Starts the copy of the game in `folder` with its log on, plus `extra`
+// settings of the environment.
+void startGame(Game &game, const QString &folder, const QMap<QString, QString> &extra = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("plimbaro.*=true"));
+    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder + QStringLiteral("/runtime"));
+    // In a sanitizer build: the named leaks of system libraries (libdbus,
+    // which the X platform plugin loads, keeps a buffer to the end).
+    const QString lsanOptions = env.value(QStringLiteral("LSAN_OPTIONS"));
+    env.insert(QStringLiteral("LSAN_OPTIONS"), (lsanOptions.isEmpty() ? QString() : lsanOptions + u':')
+                                                   + QStringLiteral("suppressions=" PLIMBARO_SOURCE_DIR "/tools/lsan.supp"));
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        env.insert(it.key(), it.value());
+    game.process.setProcessEnvironment(env);
+    game.process.setProcessChannelMode(QProcess::MergedChannels);
+    dieWithParent(game.process);
+    game.process.start(folder + QStringLiteral("/plimbaro"), {});
+    if (!game.process.waitForStarted(10'000))
+        fail(QStringLiteral("the game did not start"));
+}
+
+// From the splash screen to the board: a key leads on, the name is typed as a
+// child types it, then Enter.
+Rect enterName(Game &game, const Rect &splash, const QString &name, bool shoot)
+{
+    const qint64 pid = game.process.processId();
+    say(QStringLiteral("a key on the splash screen"));
+    key(splash, QStringLiteral("space"));
+    game.waitFor(QStringLiteral("load frmStart"));
+    game.waitFor(QStringLiteral("unload frmSplash"));
+    const Rect start = waitForWindow(pid, 800, 600, QStringLiteral("name entry"));
+    expectOutOfTaskbar(start, QStringLiteral("name entry"));
+    type(start, name);
+    if (shoot)
+        screenshot(QStringLiteral("2-name-entry"));
+    key(start, QStringLiteral("Return"));
+    game.waitFor(QStringLiteral("unload frmStart"));
+    game.waitFor(QStringLiteral("load frmOberflaeche"));
+    pause(500);
+    const Rect board = waitForWindow(pid, 800, 600, QStringLiteral("board"));
+    expectOutOfTaskbar(board, QStringLiteral("board"));
+    return board;
+}
+
+void playWholeGame(Game &game, const QString &folder)
+{
+    makeProgramFolder(folder, kPictures);
     const QString opened = folder + QStringLiteral("/opened.txt");
     const QString browser = folder + QStringLiteral("/browser.sh");
     QFile script(browser);
@@ -409,33 +537,15 @@ void playWholeGame(QProcess &xvfb, Game &game, const QString &folder)
     script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(opened).toUtf8());
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QDir(folder).mkdir(QStringLiteral("runtime"));
-    QFile::setPermissions(folder + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("plimbaro.*=true"));
-    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder + QStringLiteral("/runtime"));
-    env.insert(QStringLiteral("BROWSER"), browser);
-    // In a sanitizer build: the named leaks of system libraries (libdbus,
-    // which the X platform plugin loads, keeps a buffer to the end).
-    const QString lsanOptions = env.value(QStringLiteral("LSAN_OPTIONS"));
-    env.insert(QStringLiteral("LSAN_OPTIONS"), (lsanOptions.isEmpty() ? QString() : lsanOptions + u':')
-                                                   + QStringLiteral("suppressions=" PLIMBARO_SOURCE_DIR "/tools/lsan.supp"));
-    game.process.setProcessEnvironment(env);
-    game.process.setProcessChannelMode(QProcess::MergedChannels);
-    dieWithParent(game.process);
-    game.process.start(folder + QStringLiteral("/plimbaro"), {});
-    if (!game.process.waitForStarted(10'000))
-        fail(QStringLiteral("the game did not start"));
+    startGame(game, folder, {{QStringLiteral("BROWSER"), browser}});
     const qint64 pid = game.process.processId();
 
     // The splash screen. The logo opens the college's page (here: the
     // stand-in browser) and leaves the splash screen open; a key leads on.
     game.waitFor(QStringLiteral("load frmSplash"));
     const Rect splash = waitForWindow(pid, 656, 475, QStringLiteral("splash"));
+    expectOutOfTaskbar(splash, QStringLiteral("splash"));
     screenshot(QStringLiteral("1-splash"));
     say(QStringLiteral("click on the logo"));
     click(splash.x + 8 + 208 + 118, splash.y + 8 + 280 + 27);
@@ -450,21 +560,9 @@ void playWholeGame(QProcess &xvfb, Game &game, const QString &folder)
         fail(QStringLiteral("the logo opened \"%1\"").arg(url));
     if (game.logged(QStringLiteral("load frmStart")))
         fail(QStringLiteral("a click on the logo left the splash screen"));
-    say(QStringLiteral("a key on the splash screen"));
-    key(splash, QStringLiteral("space"));
-    game.waitFor(QStringLiteral("load frmStart"));
-    game.waitFor(QStringLiteral("unload frmSplash"));
 
-    // The name, typed as a child types it, then Enter.
     const QString name = QStringLiteral("Jörg");
-    const Rect start = waitForWindow(pid, 800, 600, QStringLiteral("name entry"));
-    type(start, name);
-    screenshot(QStringLiteral("2-name-entry"));
-    key(start, QStringLiteral("Return"));
-    game.waitFor(QStringLiteral("unload frmStart"));
-    game.waitFor(QStringLiteral("load frmOberflaeche"));
-    pause(500);
-    const Rect board = waitForWindow(pid, 800, 600, QStringLiteral("board"));
+    const Rect board = enterName(game, splash, name, true);
 
     // Five rounds; mistakes in four of them, before the first tile or after it.
     Player player(game, board);
@@ -487,6 +585,7 @@ void playWholeGame(QProcess &xvfb, Game &game, const QString &folder)
                  .arg(player.correct)
                  .arg(player.wrong));
     const Rect end = waitForWindow(pid, 732, 579, QStringLiteral("evaluation"));
+    expectOutOfTaskbar(end, QStringLiteral("evaluation"));
     screenshot(QStringLiteral("5-evaluation"));
     say(QStringLiteral("E N D E"));
     click(end.x + 729 / 2, end.y + 12);
@@ -501,13 +600,74 @@ void playWholeGame(QProcess &xvfb, Game &game, const QString &folder)
     say(QStringLiteral("game over: Richtige %1, Fehler %2, exit status 0").arg(player.correct).arg(player.wrong));
 }
 
+// Five pictures of one word, so the fixed seed lays out the same tiles
+// whatever order the folder lists them in: with seed 3, P lies at the bottom
+// of the first column and i straight above it.
+const QStringList kOneWord = {"Pilz>Pilz1", "Pilz>Pilz2", "Pilz>Pilz3", "Pilz>Pilz4", "Pilz>Pilz5"};
+constexpr int kSeed = 3;
+
+void playUntilThePicturesRunOut(Game &game, const QString &folder)
+{
+    makeProgramFolder(folder, kOneWord);
+    startGame(game, folder, {{QStringLiteral("PLIMBARO_SEED"), QString::number(kSeed)}});
+    const qint64 pid = game.process.processId();
+    game.waitFor(QStringLiteral("load frmSplash"));
+    const Rect splash = waitForWindow(pid, 656, 475, QStringLiteral("splash"));
+    const Rect board = enterName(game, splash, QStringLiteral("Ida"), false);
+
+    Player player(game, board);
+    player.quickWhileRising = true;
+    player.screenshots = false;
+    // A picture goes from the folder while the child plays round 1.
+    player.beforeNextRound = [&] {
+        if (!QFile::remove(folder + QStringLiteral("/bilder/Pilz5.png")))
+            fail(QStringLiteral("cannot take a picture away"));
+        say(QStringLiteral("Pilz5.png taken out of the picture folder"));
+    };
+    player.playRound(1, false, false);
+    if (!player.clickedWhileRising)
+        fail(QStringLiteral("seed %1 laid out no tile straight above the one before it").arg(kSeed));
+
+    // Round 2 cannot be set up with four pictures: the message says so in a
+    // window in front of the board, and the game waits for the teacher.
+    Rect message;
+    const QDeadlineTimer deadline(remainingMs(15'000));
+    while (message.window.isEmpty() && !deadline.hasExpired()) {
+        for (const Rect &r : visibleWindows(pid)) {
+            if (r.window != board.window)
+                message = r;
+        }
+        if (message.window.isEmpty())
+            pause(100);
+    }
+    if (message.window.isEmpty())
+        fail(QStringLiteral("no message window on the screen"));
+    screenshot(QStringLiteral("6-message"));
+    const QStringList stacked = stackingOrder();
+    if (stacked.indexOf(message.window) < stacked.indexOf(board.window))
+        fail(QStringLiteral("the message window lies behind the board"));
+    pause(1500);
+    if (game.process.state() == QProcess::NotRunning)
+        fail(QStringLiteral("the game ended before the message was answered"));
+
+    // Enter to whatever window has the keyboard: the message must have it.
+    say(QStringLiteral("Enter on the message"));
+    run(QStringLiteral("xdotool"), {"key", "Return"});
+    if (!game.process.waitForFinished(remainingMs(15'000)))
+        fail(QStringLiteral("the game did not end after the message"));
+    game.readLines();
+    if (game.process.exitStatus() != QProcess::NormalExit || game.process.exitCode() == 0)
+        fail(QStringLiteral("the game ended with exit status 0 after a fatal message"));
+    say(QStringLiteral("message answered, exit status %1").arg(game.process.exitCode()));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     g_clock.start();
-    for (const char *tool : {"Xvfb", "xdotool", "setxkbmap", "import"}) {
+    for (const char *tool : {"Xvfb", "xdotool", "setxkbmap", "import", "xprop", "xwininfo"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             std::printf("SKIP: %s is not installed\n", tool);
             return 77;
@@ -517,16 +677,27 @@ int main(int argc, char *argv[])
     QDir().mkpath(g_artifacts);
 
     QTemporaryDir folder;
+    QTemporaryDir secondFolder;
     QProcess xvfb;
+    QProcess windowManager;
     Game game;
+    Game secondGame;
     int status = 0;
     try {
-        if (!folder.isValid())
+        if (!folder.isValid() || !secondFolder.isValid())
             fail(QStringLiteral("no temporary folder"));
-        playWholeGame(xvfb, game, folder.path());
+        say(QStringLiteral("X server on %1").arg(startXServer(xvfb)));
+        run(QStringLiteral("setxkbmap"), {"de"}); // umlauts typed as on a German keyboard
+        playWholeGame(game, folder.path());
+        // The second game under a window manager, where a window opened
+        // later can end up behind a modal one.
+        if (!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+            startWindowManager(windowManager);
+        playUntilThePicturesRunOut(secondGame, secondFolder.path());
         say(QStringLiteral("PASS"));
     } catch (const Failure &failure) {
         game.readLines();
+        secondGame.readLines();
         say(QStringLiteral("FAIL: ") + failure.what);
         try {
             screenshot(QStringLiteral("failure"));
@@ -535,6 +706,8 @@ int main(int argc, char *argv[])
         status = 1;
     }
     stop(game.process);
+    stop(secondGame.process);
+    stop(windowManager);
     stop(xvfb);
     return status;
 }
