@@ -1,20 +1,63 @@
 // Plimbaro: a spelling game for children in their first school year.
 #include "assets/PictureFolderCheck.h"
+#include "platform/CommandLine.h"
 #include "platform/Fatal.h"
 #include "platform/Program.h"
 #include "platform/Random.h"
+#include "report/PictureReport.h"
 #include "screens/frmSplash.h"
 
 #include <QApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+void nameTheProgram()
+{
+    QCoreApplication::setApplicationName(platform::title());
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                                .arg(platform::kVersionMajor)
+                                                .arg(platform::kVersionMinor)
+                                                .arg(platform::kVersionRevision));
+}
+
+// --check, --help, --version and a wrong argument: text only, no window
+// system needed, so they work over ssh too.
+int runWithoutWindows(int argc, char *argv[], const platform::CommandLine &line)
+{
+    QCoreApplication app(argc, argv);
+    nameTheProgram();
+    QTextStream out(stdout);
+    switch (line.action) {
+    case platform::CommandLine::Action::Check:
+        return report::writePictureReport(out);
+    case platform::CommandLine::Action::Help:
+        out << platform::helpText();
+        return 0;
+    case platform::CommandLine::Action::Version:
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
+        return 0;
+    default:
+        QTextStream(stderr) << "plimbaro: " << line.error << QStringLiteral(" (plimbaro --help zeigt die Angaben)\n");
+        return 2;
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const platform::CommandLine line = platform::readCommandLine(arguments);
+    if (line.action != platform::CommandLine::Action::Play)
+        return runWithoutWindows(argc, argv, line);
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(platform::title());
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(platform::kVersionMajor)
-                                            .arg(platform::kVersionMinor)
-                                            .arg(platform::kVersionRevision));
+    nameTheProgram();
     // The program ends when its last window is unloaded, not before.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::setUpFonts();

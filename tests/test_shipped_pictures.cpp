@@ -89,8 +89,8 @@ void TestShippedPictures::everyTileOfEveryWordIsThere()
             continue; // reported by the test above
         for (const rules::TileUnit &unit : rules::splitIntoUnits(*word)) {
             // Exact name: cA.gif and ca.gif are different tiles.
-            if (!present.contains(unit.imageFile))
-                faults << QString("%1: no %2 for \"%3\"").arg(*word, unit.imageFile, unit.letters);
+            if (!present.contains(unit.imageFiles.first()))
+                faults << QString("%1: no %2 for \"%3\"").arg(*word, unit.imageFiles.first(), unit.letters);
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
@@ -98,15 +98,16 @@ void TestShippedPictures::everyTileOfEveryWordIsThere()
 
 void TestShippedPictures::fullTileSetAtTileSize()
 {
-    // Every letter in both cases, the umlauts, ß and the sound groups, so
-    // that any new word picture finds its tiles.
+    // Every letter in both cases, the umlauts, ß and the sound groups in
+    // both cases (Schnecke, Eule), so that any new word picture finds its
+    // tiles.
     QStringList names;
     for (char c = 'A'; c <= 'Z'; ++c)
         names << QString("c%1.gif").arg(QChar(c)) << QString("c%1.gif").arg(QChar(c).toLower());
     for (const char *l : {"Ä", "Ö", "Ü", "ä", "ö", "ü", "ß"})
         names << "c" + QString::fromUtf8(l) + ".gif";
     for (const QString &g : kSoundGroups)
-        names << "c" + g + ".gif";
+        names << "c" + g + ".gif" << "c" + g.left(1).toUpper() + g.mid(1) + ".gif";
 
     QStringList faults;
     for (const QString &name : names) {

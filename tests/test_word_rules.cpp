@@ -2,6 +2,8 @@
 // and the judgement of a click.
 #include "board/WordRules.h"
 
+#include <QStringList>
+
 #include <QTest>
 
 class TestWordRules : public QObject {
@@ -18,30 +20,61 @@ private slots:
 void TestWordRules::wordFromFileName_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QString>("word"); // empty: no word, the file is left out
+    QTest::addColumn<QString>("word");   // empty: left out
+    QTest::addColumn<QString>("tiles");  // the word's tiles, blank between
+    QTest::addColumn<QString>("reason"); // why it is left out, as the teacher reads it
 
-    QTest::newRow("plain") << "Haus.png" << "Haus";
-    QTest::newRow("one digit") << "Ball2.png" << "Ball";
-    QTest::newRow("two digits keep the first") << "Ball12.png" << "Ball1";
-    QTest::newRow("five characters: one letter") << "A.gif" << "A";
-    QTest::newRow("umlaut and sharp s") << "Strauß.jpg" << "Strauß";
-    QTest::newRow("twelve letters") << "Eichhörnchen.png" << "Eichhörnchen";
-    QTest::newRow("twelve letters and a digit") << "Eichhörnchen1.png" << "Eichhörnchen";
-    QTest::newRow("thirteen letters") << "Schildkröten1x.png" << "";
-    QTest::newRow("13-letter word") << "Kinderwagenxy.png" << "";
-    QTest::newRow("five-character extension") << "Haus.jpeg" << "";
-    QTest::newRow("three-character extension") << "Haus.jp" << "";
-    QTest::newRow("no extension") << "Haus" << "";
-    QTest::newRow("only the extension") << ".png" << "";
-    QTest::newRow("only a digit") << "1.png" << "";
-    QTest::newRow("dot inside the word") << "Ha.s.png" << "Ha.s";
+    const QString nfdKaese = QString("Ka\u0308se.jpg");
+    const QString nfdEichhoernchen = QString("Eichho\u0308rnchen.jpg");
+    QVERIFY(nfdKaese.size() == 9 && nfdEichhoernchen.size() == 17);
+
+    QTest::newRow("plain") << "Haus.png" << "Haus" << "H au s" << "";
+    QTest::newRow("one digit") << "Ball1.png" << "Ball" << "B a l l" << "";
+    QTest::newRow("a number") << "Ball12.png" << "Ball" << "B a l l" << "";
+    QTest::newRow("group in capitals") << "AUto.gif" << "AUto" << "AU t o" << "";
+    QTest::newRow("five-character extension") << "Igel.jpeg" << "Igel" << "I g e l" << "";
+    QTest::newRow("extension in capitals") << "Igel.JPG" << "Igel" << "I g e l" << "";
+    QTest::newRow("copy by Windows") << "Hund (2).jpg" << "Hund" << "H u n d" << "";
+    QTest::newRow("copy by German Windows") << "Hund - Kopie.jpg" << "Hund" << "H u n d" << "";
+    QTest::newRow("copy with a number") << "Hund Kopie 3.jpg" << "Hund" << "H u n d" << "";
+    QTest::newRow("underscore and more") << "Foto_2023-05-01.jpg" << "Foto" << "F o t o" << "";
+    QTest::newRow("umlaut, composed") << "Käse.jpg" << "Käse" << "K ä s e" << "";
+    QTest::newRow("umlaut, decomposed") << nfdKaese << "Käse" << "K ä s e" << "";
+    QTest::newRow("twelve letters, decomposed") << nfdEichhoernchen << "Eichhörnchen" << "Ei ch h ö r n ch e n" << "";
+    QTest::newRow("hyphen between letters") << "T-Shirt.png" << "T-Shirt" << "T - S h i r t" << "";
+    QTest::newRow("hyphen at the end") << "Hund-.png" << "Hund" << "H u n d" << "";
+    QTest::newRow("two hyphens") << "Ab--c.png" << "Ab" << "A b" << "";
+    QTest::newRow("accent") << "Café.jpg" << "Café" << "C a f é" << "";
+    QTest::newRow("one letter") << "A.gif" << "A" << "A" << "";
+    QTest::newRow("dot inside the name") << "Ha.s.png" << "Ha" << "H a" << "";
+    QTest::newRow("thirteen letters") << "Schmetterling.jpg" << "" << ""
+                                      << "Name zu lang: 13 Buchstaben, höchstens 12";
+    QTest::newRow("twelve letters and a hyphen") << "Schnee-Mannes.png" << "" << ""
+                                                 << "Name zu lang: 13 Buchstaben, höchstens 12";
+    QTest::newRow("digit first") << "3Maus.png" << "" << "" << "Name beginnt nicht mit einem Buchstaben";
+    QTest::newRow("blank first") << " Maus.png" << "" << "" << "Name beginnt nicht mit einem Buchstaben";
+    QTest::newRow("emoji first") << "\U0001F600Maus.png" << "" << "" << "Name beginnt nicht mit einem Buchstaben";
+    QTest::newRow("hidden") << ".versteckt.png" << "" << "" << "versteckte Datei";
+    QTest::newRow("only an extension") << ".png" << "" << "" << "versteckte Datei";
+    QTest::newRow("system file") << "Thumbs.db" << "" << "" << "keine Bilddatei";
+    QTest::newRow("text file") << "Notizen.txt" << "" << "" << "keine Bilddatei";
+    QTest::newRow("no extension") << "Haus" << "" << "" << "keine Bilddatei";
 }
 
 void TestWordRules::wordFromFileName()
 {
     QFETCH(QString, fileName);
     QFETCH(QString, word);
+    QFETCH(QString, tiles);
+    QFETCH(QString, reason);
+    const rules::NameReading reading = rules::readFileName(fileName);
+    QCOMPARE(reading.word, word);
     QCOMPARE(rules::wordFromFileName(fileName).value_or(QString()), word);
+    QStringList gotTiles;
+    for (const rules::TileUnit &unit : rules::splitIntoUnits(reading.word))
+        gotTiles << unit.letters;
+    QCOMPARE(gotTiles.join(' '), tiles);
+    QCOMPARE(rules::leftOutText(reading), reason);
 }
 
 void TestWordRules::splitIntoUnits_data()
@@ -50,20 +83,20 @@ void TestWordRules::splitIntoUnits_data()
     QTest::addColumn<QStringList>("letters");
     QTest::addColumn<QStringList>("images");
 
-    QTest::newRow("Eule") << "Eule" << QStringList{"Eu", "l", "e"} << QStringList{"ceu.gif", "cl.gif", "ce.gif"};
+    QTest::newRow("Eule") << "Eule" << QStringList{"Eu", "l", "e"} << QStringList{"cEu.gif|ceu.gif", "cl.gif", "ce.gif"};
     QTest::newRow("Schule") << "Schule" << QStringList{"Sch", "u", "l", "e"}
-                            << QStringList{"csch.gif", "cu.gif", "cl.gif", "ce.gif"};
+                            << QStringList{"cSch.gif|csch.gif", "cu.gif", "cl.gif", "ce.gif"};
     QTest::newRow("Tisch: sc is no group, sch is") << "Tisch" << QStringList{"T", "i", "sch"}
                                                    << QStringList{"cT.gif", "ci.gif", "csch.gif"};
     QTest::newRow("Stern") << "Stern" << QStringList{"St", "e", "r", "n"}
-                           << QStringList{"cst.gif", "ce.gif", "cr.gif", "cn.gif"};
+                           << QStringList{"cSt.gif|cst.gif", "ce.gif", "cr.gif", "cn.gif"};
     QTest::newRow("Fenster") << "Fenster" << QStringList{"F", "e", "n", "st", "e", "r"}
                              << QStringList{"cF.gif", "ce.gif", "cn.gif", "cst.gif", "ce.gif", "cr.gif"};
     QTest::newRow("Bauch") << "Bauch" << QStringList{"B", "au", "ch"} << QStringList{"cB.gif", "cau.gif", "cch.gif"};
     QTest::newRow("Bauer") << "Bauer" << QStringList{"B", "au", "e", "r"}
                            << QStringList{"cB.gif", "cau.gif", "ce.gif", "cr.gif"};
     QTest::newRow("Eimer") << "Eimer" << QStringList{"Ei", "m", "e", "r"}
-                           << QStringList{"cei.gif", "cm.gif", "ce.gif", "cr.gif"};
+                           << QStringList{"cEi.gif|cei.gif", "cm.gif", "ce.gif", "cr.gif"};
     QTest::newRow("Feuer") << "Feuer" << QStringList{"F", "eu", "e", "r"}
                            << QStringList{"cF.gif", "ceu.gif", "ce.gif", "cr.gif"};
     QTest::newRow("Häuser: äu is no group") << "Häuser" << QStringList{"H", "ä", "u", "s", "e", "r"}
@@ -71,12 +104,12 @@ void TestWordRules::splitIntoUnits_data()
     QTest::newRow("Biene: ie is no group") << "Biene" << QStringList{"B", "i", "e", "n", "e"}
                                            << QStringList{"cB.gif", "ci.gif", "ce.gif", "cn.gif", "ce.gif"};
     QTest::newRow("group in capitals") << "AUto" << QStringList{"AU", "t", "o"}
-                                       << QStringList{"cau.gif", "ct.gif", "co.gif"};
+                                       << QStringList{"cAU.gif|cau.gif", "ct.gif", "co.gif"};
     QTest::newRow("st, then eu") << "Steuer" << QStringList{"St", "eu", "e", "r"}
-                                                           << QStringList{"cst.gif", "ceu.gif", "ce.gif", "cr.gif"};
+                                                           << QStringList{"cSt.gif|cst.gif", "ceu.gif", "ce.gif", "cr.gif"};
     QTest::newRow("ch before sch: Eichhörnchen") << "Eichhörnchen"
                                                  << QStringList{"Ei", "ch", "h", "ö", "r", "n", "ch", "e", "n"}
-                                                 << QStringList{"cei.gif", "cch.gif", "ch.gif", "cö.gif", "cr.gif",
+                                                 << QStringList{"cEi.gif|cei.gif", "cch.gif", "ch.gif", "cö.gif", "cr.gif",
                                                                 "cn.gif", "cch.gif", "ce.gif", "cn.gif"};
 }
 
@@ -88,7 +121,7 @@ void TestWordRules::splitIntoUnits()
     QStringList gotLetters, gotImages;
     for (const rules::TileUnit &unit : rules::splitIntoUnits(word)) {
         gotLetters << unit.letters;
-        gotImages << unit.imageFile;
+        gotImages << unit.imageFiles.join('|');
     }
     QCOMPARE(gotLetters, letters);
     QCOMPARE(gotImages, images);

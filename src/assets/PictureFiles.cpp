@@ -1,6 +1,6 @@
 #include "PictureFiles.h"
 
-#include "board/WordRules.h"
+#include "words/FileNameWord.h"
 #include "platform/Log.h"
 #include "platform/Program.h"
 
@@ -29,13 +29,14 @@ void warnLeftOut(const QString &fileName, const QString &reason)
 
 bool isWordPictureName(const QString &fileName)
 {
-    if (rules::wordFromFileName(fileName))
+    const rules::NameReading reading = rules::readFileName(fileName);
+    if (reading.leftOut == rules::LeftOut::No)
         return true;
-    warnLeftOut(fileName, QStringLiteral("the name gives no word of 1 to 12 letters before a 4-character extension"));
+    warnLeftOut(fileName, rules::leftOutText(reading));
     return false;
 }
 
-QPixmap loadWordPicture(const QString &path)
+QImage readWordPicture(const QString &path)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true); // photos from a camera stand upright
@@ -43,24 +44,33 @@ QPixmap loadWordPicture(const QString &path)
     if (size.isValid() && (size.width() > kWordPictureMax || size.height() > kWordPictureMax))
         reader.setScaledSize(size.scaled(kWordPictureMax, kWordPictureMax, Qt::KeepAspectRatio));
     const QImage image = reader.read();
-    if (image.isNull())
-        return {};
     if (image.width() > kWordPictureMax || image.height() > kWordPictureMax) // readers that cannot scale
-        return QPixmap::fromImage(image.scaled(kWordPictureMax, kWordPictureMax, Qt::KeepAspectRatio,
-                                               Qt::SmoothTransformation));
-    return QPixmap::fromImage(image);
+        return image.scaled(kWordPictureMax, kWordPictureMax, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
-QString findProgramImage(const QString &fileName)
+QPixmap loadWordPicture(const QString &path)
+{
+    const QImage image = readWordPicture(path);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+QString findProgramImage(const QString &fileName) { return findProgramImage(QStringList{fileName}); }
+
+QString findProgramImage(const QStringList &fileNames)
 {
     const QString folder = platform::programFolder();
-    const QString exact = folder + u'/' + fileName;
-    if (QFileInfo(exact).isFile())
-        return exact;
+    for (const QString &name : fileNames) {
+        if (QFileInfo(folder + u'/' + name).isFile())
+            return folder + u'/' + name;
+    }
+    // A folder copied through a system that changed the letter case of names.
     const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
-    for (const QString &candidate : files) {
-        if (candidate.compare(fileName, Qt::CaseInsensitive) == 0)
-            return folder + u'/' + candidate;
+    for (const QString &name : fileNames) {
+        for (const QString &candidate : files) {
+            if (candidate.compare(name, Qt::CaseInsensitive) == 0)
+                return folder + u'/' + candidate;
+        }
     }
     return {};
 }

@@ -2,7 +2,9 @@
 // The image files that lie beside the program: the word pictures in the
 // folder "bilder", and the frame, letter and group images in the program
 // folder itself.
+#include <QImage>
 #include <QPixmap>
+#include <QStringList>
 #include <QString>
 
 namespace assets {
@@ -14,8 +16,9 @@ constexpr int kWordPictureMax = 98;
 QString pictureFolder();               // <program folder>/bilder
 QString framePicturePath(int frame);   // 01.gif, 02.gif, 03.gif
 
-// Whether a file's name makes it a word picture (a 4-character extension and
-// a word of 1 to 12 letters). Each file left out is named once in the log.
+// Whether a file's name makes it a word picture (a picture extension and a
+// word of 1 to 12 letters at its start). Each file left out is named once in
+// the log, with the reason.
 bool isWordPictureName(const QString &fileName);
 
 // Notes once in the log that a file of the picture folder is left out.
@@ -23,10 +26,13 @@ void warnLeftOut(const QString &fileName, const QString &reason);
 
 // A word picture, scaled down to fit 98 x 98 if it is larger; null when the
 // file is not a readable picture.
+QImage readWordPicture(const QString &path);
 QPixmap loadWordPicture(const QString &path);
 
-// The path of an image in the program folder: the exact name first, then the
-// same name in any letter case. Empty when there is none.
+// The path of an image in the program folder: the exact names first, in
+// their order, then the same names in any letter case. Empty when there is
+// none.
 QString findProgramImage(const QString &fileName);
+QString findProgramImage(const QStringList &fileNames);
 
 } // namespace assets

@@ -1,47 +1,61 @@
 #include "PictureFolderCheck.h"
 
 #include "PictureFiles.h"
+#include "PictureFolderScan.h"
 
 #include <QDir>
-#include <QDirIterator>
 
 namespace assets {
+
+namespace {
+
+constexpr int kLeftOutNamed = 3;
+
+// The first files left out, so the teacher sees at once what went wrong.
+QString leftOutSummary(const QString &folder)
+{
+    const PictureFolderScan scan = scanPictureFolder(folder);
+    QStringList lines;
+    int named = 0;
+    for (const FolderEntry &entry : scan.leftOut) {
+        if (entry.reading.leftOut == rules::LeftOut::HiddenFile)
+            continue; // the system's own files, never meant as pictures
+        if (named++ < kLeftOutNamed)
+            lines << entry.fileName + QStringLiteral(": ") + rules::leftOutText(entry.reading);
+    }
+    if (named > kLeftOutNamed)
+        lines << QStringLiteral("und %1 weitere").arg(named - kLeftOutNamed);
+    if (lines.isEmpty())
+        return {};
+    return QStringLiteral("\n\nNicht verwendet:\n") + lines.join(u'\n');
+}
+
+const QString kNamingHint = QStringLiteral(
+    "Plimbaro braucht dort mindestens %1 Bilder, deren Dateinamen die Wörter sind (zum Beispiel Haus.png).");
+const QString kCheckHint =
+    QStringLiteral("\n\nWelche Bilder verwendet werden und warum andere nicht, zeigt der Befehl: plimbaro --check");
+
+} // namespace
 
 platform::GameError tooFewPictures(const QString &folder, int found, bool folderExists)
 {
     const QString path = QDir::toNativeSeparators(folder);
+    const QString needed = kNamingHint.arg(kPicturesNeeded);
     if (!folderExists)
-        return platform::GameError(
-            QStringLiteral("Der Bilderordner fehlt:\n%1\n\nGefunden: 0 Bilder. Plimbaro braucht dort mindestens %2 Bilder, "
-                           "deren Dateinamen die Wörter sind (zum Beispiel Haus.png).")
-                .arg(path, QString::number(kPicturesNeeded)));
-    return platform::GameError(
-        QStringLiteral("Im Bilderordner\n%1\nliegen nur %2 verwendbare Bilder. Plimbaro braucht dort mindestens %3 Bilder, "
-                       "deren Dateinamen die Wörter sind (zum Beispiel Haus.png).")
-            .arg(path, QString::number(found), QString::number(kPicturesNeeded)));
+        return platform::GameError(QStringLiteral("Der Bilderordner fehlt:\n") + path
+                                   + QStringLiteral("\n\nGefunden: 0 Bilder. ") + needed + kCheckHint);
+    return platform::GameError(QStringLiteral("Im Bilderordner\n") + path + QStringLiteral("\nliegen nur ")
+                               + QString::number(found) + QStringLiteral(" verwendbare Bilder. ") + needed
+                               + leftOutSummary(folder) + kCheckHint);
 }
 
 void checkPictureFolder()
 {
-    const QString folder = pictureFolder();
-    const QDir dir(folder);
-    if (!dir.exists())
-        throw tooFewPictures(folder, 0, false);
     // The same rule as the round set-up: a word in the name and a picture
     // that opens. A folder that passes here gives every round its five.
-    int found = 0;
-    QDirIterator it(folder, QDir::Files);
-    while (it.hasNext() && found < kPicturesNeeded) {
-        it.next();
-        if (!isWordPictureName(it.fileName()))
-            continue;
-        if (loadWordPicture(it.filePath()).isNull())
-            warnLeftOut(it.fileName(), QStringLiteral("not a readable picture"));
-        else
-            ++found;
-    }
-    if (found < kPicturesNeeded)
-        throw tooFewPictures(folder, found, true);
+    const PictureFolderScan scan = scanPictureFolder(pictureFolder(), kPicturesNeeded);
+    if (scan.usable.size() < kPicturesNeeded)
+        throw tooFewPictures(scan.folder, int(scan.usable.size()), scan.exists);
 }
 
 } // namespace assets

@@ -36,12 +36,12 @@ QPixmap drawnTile(const QString &letters)
 
 QPixmap tileImage(const rules::TileUnit &unit)
 {
-    const QString path = findProgramImage(unit.imageFile);
+    const QString path = findProgramImage(unit.imageFiles);
     QPixmap picture;
     if (!path.isEmpty())
         picture.load(path);
     if (picture.isNull()) {
-        qCWarning(lcPictures).noquote() << "missing letter image" << unit.imageFile;
+        qCWarning(lcPictures).noquote() << "missing letter image" << unit.imageFiles.first();
         return drawnTile(unit.letters);
     }
     return picture;

@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of the box stage: the pot's three shake frames and the letter
 // tiles.
-#include "board/WordRules.h"
+#include "words/TileUnits.h"
 
 #include <QPixmap>
 

@@ -16,7 +16,7 @@ void frmOberflaeche::picBilder_Click(int Index)
     }
     picBilder[Index]->show();
     flbOrdner->setListIndex(picBilder[Index]->tag().toInt());
-    strWort = rules::dropExtension(flbOrdner->fileName());
+    strWort = rules::wordFromFileName(flbOrdner->fileName()).value_or(QString());
     picBilder[Index]->setEnabled(false);
 }
 

@@ -87,7 +87,7 @@ void frmOberflaeche::drawPictures()
             const QPixmap picture = assets::loadWordPicture(flbOrdner->path() + u'/' + flbOrdner->fileName());
             if (picture.isNull()) {
                 m_unreadable.insert(flbOrdner->fileName());
-                assets::warnLeftOut(flbOrdner->fileName(), QStringLiteral("not a readable picture"));
+                assets::warnLeftOut(flbOrdner->fileName(), rules::leftOutText({{}, rules::LeftOut::Unreadable, 0}));
                 allReadable = false;
                 break;
             }

@@ -122,7 +122,7 @@ void ProgramFolder::addTilesFor(const QStringList &words)
 {
     for (const QString &word : words) {
         for (const rules::TileUnit &unit : rules::splitIntoUnits(word))
-            addImage(unit.imageFile, {47, 47}, QColor(192, 192, 255));
+            addImage(unit.imageFiles.first(), {47, 47}, QColor(192, 192, 255));
     }
 }
 

@@ -168,15 +168,19 @@ void makeContactSheet(const QString& file)
         s.add(r, units.join(""), scale);
     };
     for (double scale : {1.0, 2.0}) {
-        row({"sch", "u", "l", "e"}, scale);
-        row({"E", "i", "m", "e", "r"}, scale);
+        row({"Sch", "n", "e", "c", "k", "e"}, scale);
+        row({"Ei", "m", "e", "r"}, scale);
         row({"sch", "l", "ü", "s", "s", "e", "l"}, scale);
         row({"F", "eu", "e", "r", "w", "e", "h", "r"}, scale);
         row({"K", "ä", "s", "e"}, scale);
         row({"F", "u", "ß"}, scale);
         row({"B", "l", "ei", "st", "i", "f", "t"}, scale);
         row({"H", "au", "s"}, scale);
-        row({"E", "i", "ch", "h", "ö", "r", "n", "ch", "e", "n"}, scale);
+        row({"Ei", "ch", "h", "ö", "r", "n", "ch", "e", "n"}, scale);
+        row({"St", "e", "r", "n"}, scale);
+        row({"Eu", "l", "e"}, scale);
+        row({"Au", "t", "o"}, scale);
+        row({"Ch", "a", "m", "ä", "l", "e", "o", "n"}, scale);
         row({"Q", "u", "a", "l", "p", "j", "g", "y"}, scale);
         s.newline();
     }

@@ -24,7 +24,10 @@ QStringList tileTexts()
     t << QStringLiteral("Ä") << QStringLiteral("Ö") << QStringLiteral("Ü")
       << QStringLiteral("ä") << QStringLiteral("ö") << QStringLiteral("ü")
       << QStringLiteral("ß");
+    // Sound groups, also capitalised for the nouns that begin with one
+    // (Schnecke, Eule): the game looks a tile up as the word writes it.
     t << "au" << "eu" << "ei" << "ch" << "sch" << "st";
+    t << "Au" << "Eu" << "Ei" << "Ch" << "Sch" << "St";
     return t;
 }
 
@@ -78,7 +81,7 @@ void makeTiles()
         p.setPen(QColor(16, 16, 48));
         const QRectF ink = fm.tightBoundingRect(t);
         const double room = kTile - 2 * kMarginX;
-        // Wide groups (sch) are narrowed a little rather than made smaller,
+        // Wide groups (sch, Sch) are narrowed a little rather than made smaller,
         // so that they keep the height of their neighbours.
         const double sx = ink.width() > room ? room / ink.width() : 1.0;
         p.translate(kTile / 2.0, baseline);

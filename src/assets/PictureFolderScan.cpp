@@ -1,0 +1,40 @@
+#include "PictureFolderScan.h"
+
+#include "PictureFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace assets {
+
+PictureFolderScan scanPictureFolder(const QString &folder, int usableWanted)
+{
+    PictureFolderScan scan;
+    scan.folder = folder;
+    const QDir dir(folder);
+    scan.exists = dir.exists();
+    if (!scan.exists)
+        return scan;
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                          QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    for (const QFileInfo &entry : entries) {
+        FolderEntry judged{entry.fileName(), rules::readFileName(entry.fileName())};
+        if (entry.isDir())
+            judged.reading = {{}, rules::LeftOut::Folder, 0};
+        else if (judged.reading.leftOut == rules::LeftOut::No
+                 && (usableWanted < 0 || scan.usable.size() < usableWanted)
+                 && readWordPicture(entry.filePath()).isNull())
+            judged.reading = {{}, rules::LeftOut::Unreadable, 0};
+        if (judged.reading.leftOut == rules::LeftOut::No) {
+            scan.usable.append(judged);
+            continue;
+        }
+        if (judged.reading.leftOut != rules::LeftOut::HiddenFile && judged.reading.leftOut != rules::LeftOut::Folder)
+            warnLeftOut(judged.fileName, rules::leftOutText(judged.reading));
+        scan.leftOut.append(judged);
+    }
+    return scan;
+}
+
+} // namespace assets

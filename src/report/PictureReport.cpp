@@ -1,0 +1,73 @@
+#include "PictureReport.h"
+
+#include "assets/PictureFiles.h"
+#include "assets/PictureFolderCheck.h"
+#include "assets/PictureFolderScan.h"
+#include "platform/Program.h"
+#include "words/TileUnits.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+namespace report {
+
+namespace {
+
+QString native(const QString &path) { return QDir::toNativeSeparators(path); }
+
+// "S ch n e ck e" with a star on each tile that has no image and is drawn.
+QString tilesOf(const QString &word, bool *anyDrawn)
+{
+    QStringList tiles;
+    for (const rules::TileUnit &unit : rules::splitIntoUnits(word)) {
+        const bool drawn = assets::findProgramImage(unit.imageFiles).isEmpty();
+        *anyDrawn = *anyDrawn || drawn;
+        tiles << unit.letters + (drawn ? QStringLiteral("*") : QString());
+    }
+    return tiles.join(u' ');
+}
+
+QString pictures(qsizetype n) { return n == 1 ? QStringLiteral("1 Bild") : QString::number(n) + QStringLiteral(" Bilder"); }
+
+} // namespace
+
+int writePictureReport(QTextStream &out)
+{
+    const assets::PictureFolderScan scan = assets::scanPictureFolder(assets::pictureFolder());
+    out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+        << QStringLiteral(": Prüfung der Bilder\n");
+    out << QStringLiteral("Bilderordner:     ") << native(scan.folder)
+        << (scan.exists ? QString() : QStringLiteral(" (fehlt)")) << '\n';
+    out << QStringLiteral("Buchstabenbilder: ") << native(platform::programFolder()) << "\n\n";
+
+    bool anyDrawn = false;
+    out << QStringLiteral("Gespielt werden:\n");
+    if (scan.usable.isEmpty())
+        out << QStringLiteral("  (keine)\n");
+    for (const assets::FolderEntry &entry : scan.usable)
+        out << "  " << entry.fileName << ": " << entry.reading.word << " (" << tilesOf(entry.reading.word, &anyDrawn)
+            << ")\n";
+    if (anyDrawn)
+        out << QStringLiteral("  * Für diese Buchstaben gibt es kein Bild; das Plättchen wird gezeichnet.\n");
+
+    if (!scan.leftOut.isEmpty()) {
+        out << QStringLiteral("\nNicht verwendet:\n");
+        for (const assets::FolderEntry &entry : scan.leftOut)
+            out << "  " << entry.fileName << ": " << rules::leftOutText(entry.reading) << '\n';
+    }
+
+    const qsizetype usable = scan.usable.size();
+    out << '\n' << pictures(usable) << QStringLiteral(" verwendbar, ") << assets::kPicturesNeeded
+        << QStringLiteral(" werden gebraucht: ");
+    if (usable >= assets::kPicturesNeeded) {
+        out << QStringLiteral("Plimbaro ist spielbereit.\n");
+        return 0;
+    }
+    const qsizetype missing = assets::kPicturesNeeded - usable;
+    out << (missing == 1 ? QStringLiteral("Es fehlt noch ") : QStringLiteral("Es fehlen noch ")) << pictures(missing)
+        << ".\n";
+    return 1;
+}
+
+} // namespace report
