@@ -256,22 +256,27 @@ void TestBoard::badFolderEndsWithMessage_data()
 {
     QTest::addColumn<QStringList>("files"); // "-" alone: no picture folder at all
     QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("leftOut"); // the line that names a file left out, if any
 
-    QTest::newRow("missing folder") << QStringList{"-"} << "Gefunden: 0";
-    QTest::newRow("empty folder") << QStringList{} << "nur 0 ";
-    QTest::newRow("four files") << pngs({"Haus", "Eule", "Ball", "Stern"}) << "nur 4 ";
-    QTest::newRow("a hidden file") << pngs({".Haus", "Eule", "Ball", "Stern", "Eimer"}) << "nur 4 ";
-    QTest::newRow("a 13-letter word") << pngs({"Regenschirmen", "Eule", "Ball", "Stern", "Eimer"}) << "nur 4 ";
+    QTest::newRow("missing folder") << QStringList{"-"} << "Gefunden: 0" << "";
+    QTest::newRow("empty folder") << QStringList{} << "nur 0 " << "Unterordner.png: Ordner";
+    QTest::newRow("four files") << pngs({"Haus", "Eule", "Ball", "Stern"}) << "nur 4 " << "Unterordner.png: Ordner";
+    QTest::newRow("a hidden file") << pngs({".Haus", "Eule", "Ball", "Stern", "Eimer"}) << "nur 4 "
+                                   << "Unterordner.png: Ordner";
+    QTest::newRow("a 13-letter word") << pngs({"Regenschirmen", "Eule", "Ball", "Stern", "Eimer"}) << "nur 4 "
+                                      << "Regenschirmen.png: Name zu lang: 13 Buchstaben, höchstens 12";
     QTest::newRow("a non-picture file") << QStringList{"Haus.txt", "Eule.png", "Ball.png", "Stern.png", "Eimer.png"}
-                                        << "nur 4 ";
+                                        << "nur 4 " << "Haus.txt: keine Bilddatei";
     QTest::newRow("a picture's name, not a picture")
-        << QStringList{"Notizen.png=text", "Eule.png", "Ball.png", "Stern.png", "Eimer.png"} << "nur 4 ";
+        << QStringList{"Notizen.png=text", "Eule.png", "Ball.png", "Stern.png", "Eimer.png"} << "nur 4 "
+        << "Notizen.png: kein lesbares Bild";
 }
 
 void TestBoard::badFolderEndsWithMessage()
 {
     QFETCH(QStringList, files);
     QFETCH(QString, found);
+    QFETCH(QString, leftOut);
     ProgramFolder folder;
     folder.addFrames();
     if (files == QStringList{"-"})
@@ -299,6 +304,10 @@ void TestBoard::badFolderEndsWithMessage()
     }
     QVERIFY2(message.contains(QDir::toNativeSeparators(folder.pictureFolder())), qPrintable(message));
     QVERIFY2(message.contains(found), qPrintable(message));
+    if (!leftOut.isEmpty())
+        QVERIFY2(message.contains("\n" + leftOut + "\n"), qPrintable(message));
+    QVERIFY2(!message.contains(".Haus"), qPrintable(message)); // the system's own files are not named
+    QVERIFY2(message.endsWith("plimbaro --check"), qPrintable(message));
     QCOMPARE(atStart, message);
     QCOMPARE(platform::Form::loadedCount(), 0);
 }

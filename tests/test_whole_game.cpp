@@ -10,6 +10,7 @@
 #include "screens/frmFehler.h"
 #include "screens/frmRichtig.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
@@ -45,6 +46,8 @@ private slots:
     void correctTileGlidesToItsReservedPlace();
     void clickPassesThroughABookedTile_data();
     void clickPassesThroughABookedTile();
+    void soundGroupAtTheStartKeepsItsCapital_data();
+    void soundGroupAtTheStartKeepsItsCapital();
 };
 
 void TestWholeGame::fiveRoundsCountExactlyTheClicks()
@@ -225,6 +228,62 @@ void TestWholeGame::clickPassesThroughABookedTile()
         QCOMPARE(b->bytPos, quint8(2));
     }
     QVERIFY(!windows.contains("frmFehler"));
+    testsupport::stopAnswering();
+    b->unload();
+    delete b.data();
+}
+
+void TestWholeGame::soundGroupAtTheStartKeepsItsCapital_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<bool>("capitalImage"); // false: only the small-letter group image is there
+
+    for (const auto &[word, group] : std::initializer_list<std::pair<QString, QString>>{
+             {"Schaf", "Sch"}, {"Stern", "St"}, {"Eimer", "Ei"}, {"Eule", "Eu"}, {"Auto", "Au"}, {"Chor", "Ch"}}) {
+        QTest::addRow("%s", qPrintable(word)) << word << group << true;
+        QTest::addRow("%s, small image only", qPrintable(word)) << word << group << false;
+    }
+}
+
+// A noun that begins with a sound group shows the group as written, capital
+// and all, in the answer row; a folder with the small group images only
+// still plays the word through.
+void TestWholeGame::soundGroupAtTheStartKeepsItsCapital()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, group);
+    QFETCH(bool, capitalImage);
+    testsupport::ProgramFolder folder;
+    for (int i = 1; i <= 5; ++i)
+        folder.addWordPicture(word + QString::number(i) + ".png");
+    folder.addTilesFor({word});
+    folder.addFrames();
+    const QString capitalFile = "c" + group + ".gif";
+    const QString smallFile = "c" + group.toLower() + ".gif";
+    QFile::remove(folder.path() + "/" + capitalFile);
+    if (capitalImage)
+        folder.addImage(capitalFile, {47, 47}, Qt::red);
+    folder.addImage(smallFile, {47, 47}, Qt::green);
+    testsupport::clearLog();
+    QStringList windows;
+    testsupport::answerEveryModal([&](QWidget *w) {
+        windows << w->objectName();
+        qobject_cast<platform::Form *>(w)->unload();
+    });
+
+    QPointer<frmOberflaeche> b = platform::Form::load<frmOberflaeche>();
+    playUntilTilesAreLaidOut(b, 0);
+    const QList<int> order = tilesInSpellingOrder();
+    for (int tile : order)
+        b->picLetter_Click(tile);
+    QTRY_VERIFY_WITH_TIMEOUT(!b->cmdWeiter->isHidden(), 10000);
+    QCOMPARE(windows, QStringList{"frmRichtig"});
+    platform::PictureBox *first = b->picLetter[order[0]];
+    QCOMPARE(first->pos(), QPoint(64, 200));
+    QCOMPARE(first->tag(), group);
+    QCOMPARE(first->picture().toImage().pixelColor(20, 20), capitalImage ? QColor(Qt::red) : QColor(Qt::green));
+    QVERIFY(testsupport::logLinesStartingWith("missing letter image").isEmpty());
     testsupport::stopAnswering();
     b->unload();
     delete b.data();
