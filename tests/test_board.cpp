@@ -259,7 +259,8 @@ void TestBoard::badFolderEndsWithMessage_data()
     QTest::addColumn<QString>("leftOut"); // the line that names a file left out, if any
 
     QTest::newRow("missing folder") << QStringList{"-"} << "Gefunden: 0" << "";
-    QTest::newRow("empty folder") << QStringList{} << "nur 0 " << "Unterordner.png: Ordner";
+    QTest::newRow("empty folder") << QStringList{} << "liegen keine verwendbaren Bilder." << "Unterordner.png: Ordner";
+    QTest::newRow("one file") << pngs({"Haus"}) << "liegt nur 1 verwendbares Bild." << "Unterordner.png: Ordner";
     QTest::newRow("four files") << pngs({"Haus", "Eule", "Ball", "Stern"}) << "nur 4 " << "Unterordner.png: Ordner";
     QTest::newRow("a hidden file") << pngs({".Haus", "Eule", "Ball", "Stern", "Eimer"}) << "nur 4 "
                                    << "Unterordner.png: Ordner";

@@ -9,7 +9,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
+  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev libxcb1-dev
   fonts-liberation fonts-sil-andika
   xdg-utils
 )

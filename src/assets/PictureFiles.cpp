@@ -64,11 +64,12 @@ QString findProgramImage(const QStringList &fileNames)
         if (QFileInfo(folder + u'/' + name).isFile())
             return folder + u'/' + name;
     }
-    // A folder copied through a system that changed the letter case of names.
+    // A folder copied through a system that changed the letter case of
+    // names, or stored them decomposed (a cé.gif made on a Mac).
     const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
     for (const QString &name : fileNames) {
         for (const QString &candidate : files) {
-            if (candidate.compare(name, Qt::CaseInsensitive) == 0)
+            if (candidate.normalized(QString::NormalizationForm_C).compare(name, Qt::CaseInsensitive) == 0)
                 return folder + u'/' + candidate;
         }
     }

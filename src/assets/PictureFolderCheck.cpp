@@ -44,8 +44,11 @@ platform::GameError tooFewPictures(const QString &folder, int found, bool folder
     if (!folderExists)
         return platform::GameError(QStringLiteral("Der Bilderordner fehlt:\n") + path
                                    + QStringLiteral("\n\nGefunden: 0 Bilder. ") + needed + kCheckHint);
-    return platform::GameError(QStringLiteral("Im Bilderordner\n") + path + QStringLiteral("\nliegen nur ")
-                               + QString::number(found) + QStringLiteral(" verwendbare Bilder. ") + needed
+    const QString count = found == 0   ? QStringLiteral("liegen keine verwendbaren Bilder. ")
+                          : found == 1 ? QStringLiteral("liegt nur 1 verwendbares Bild. ")
+                                       : QStringLiteral("liegen nur ") + QString::number(found)
+                                             + QStringLiteral(" verwendbare Bilder. ");
+    return platform::GameError(QStringLiteral("Im Bilderordner\n") + path + u'\n' + count + needed
                                + leftOutSummary(folder) + kCheckHint);
 }
 

@@ -15,9 +15,11 @@ PictureFolderScan scanPictureFolder(const QString &folder, int usableWanted)
     scan.exists = dir.exists();
     if (!scan.exists)
         return scan;
+    // Sorted for the teacher's eyes; a check for the first few needs no order.
+    const QDir::SortFlags order =
+        usableWanted < 0 ? QDir::Name | QDir::IgnoreCase | QDir::LocaleAware : QDir::SortFlags(QDir::Unsorted);
     const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                          QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, order);
     for (const QFileInfo &entry : entries) {
         FolderEntry judged{entry.fileName(), rules::readFileName(entry.fileName())};
         if (entry.isDir())

@@ -20,9 +20,10 @@ struct PictureFolderScan {
     QList<FolderEntry> leftOut;
 };
 
-// Lists the folder, hidden entries and folders included, sorted by name.
-// Named pictures are opened until `usableWanted` have been found (all when
-// negative); the rest of the folder is judged by name only after that.
+// Lists the folder, hidden entries and folders included. Named pictures are
+// opened until `usableWanted` have been found; with a negative number all
+// are opened and the lists are sorted by name. Past `usableWanted` the rest
+// of the folder is judged by name only.
 PictureFolderScan scanPictureFolder(const QString &folder, int usableWanted = -1);
 
 } // namespace assets

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImageReader>
 #include <QTextStream>
 
 namespace report {
@@ -21,7 +22,8 @@ QString tilesOf(const QString &word, bool *anyDrawn)
 {
     QStringList tiles;
     for (const rules::TileUnit &unit : rules::splitIntoUnits(word)) {
-        const bool drawn = assets::findProgramImage(unit.imageFiles).isEmpty();
+        const QString image = assets::findProgramImage(unit.imageFiles);
+        const bool drawn = image.isEmpty() || !QImageReader(image).canRead();
         *anyDrawn = *anyDrawn || drawn;
         tiles << unit.letters + (drawn ? QStringLiteral("*") : QString());
     }
