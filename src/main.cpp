@@ -16,7 +16,8 @@ namespace {
 
 void nameTheProgram()
 {
-    QCoreApplication::setApplicationName(platform::title());
+    // The data folders are named after the command (~/.local/share/plimbaro).
+    QCoreApplication::setApplicationName(platform::programName());
     QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                                 .arg(platform::kVersionMajor)
                                                 .arg(platform::kVersionMinor)
@@ -37,7 +38,7 @@ int runWithoutWindows(int argc, char *argv[], const platform::CommandLine &line)
         out << platform::helpText();
         return 0;
     case platform::CommandLine::Action::Version:
-        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
+        out << platform::title() << ' ' << QCoreApplication::applicationVersion() << '\n';
         return 0;
     default:
         QTextStream(stderr) << "plimbaro: " << line.error << QStringLiteral(" (plimbaro --help zeigt die Angaben)\n");

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTest>
 
@@ -38,6 +39,10 @@ Result runProgram(const QString &folder, const QStringList &arguments)
             QString::fromUtf8(child.readAllStandardOutput()), QString::fromUtf8(child.readAllStandardError())};
 }
 
+// The desktop's data folders for the game, as the test environment sets them.
+QString userData() { return qEnvironmentVariable("XDG_DATA_HOME") + "/plimbaro"; }
+QString machineData() { return qEnvironmentVariable("XDG_DATA_DIRS") + "/plimbaro"; }
+
 } // namespace
 
 class TestCommandLine : public QObject {
@@ -45,6 +50,8 @@ class TestCommandLine : public QObject {
 private slots:
     void checkReportsOnTheFolder_data();
     void checkReportsOnTheFolder();
+    void folderOrder_data();
+    void folderOrder();
     void otherArguments_data();
     void otherArguments();
 };
@@ -62,7 +69,7 @@ void TestCommandLine::checkReportsOnTheFolder()
     QFETCH(bool, withIgel);
     QFETCH(int, status);
     testsupport::ProgramFolder folder;
-    for (const QString &name : {"Ball1.png", "Hund (2).jpg", "Café.jpg", "Schaf.png", "Schmetterling.jpg", "3Maus.png"})
+    for (const char *name : {"Ball1.png", "Hund (2).jpg", "Café.jpg", "Schaf.png", "Schmetterling.jpg", "3Maus.png"})
         folder.addWordPicture(name);
     if (withIgel)
         folder.addWordPicture("Igel.jpeg");
@@ -75,14 +82,21 @@ void TestCommandLine::checkReportsOnTheFolder()
     const Result result = runProgram(folder.path(), {"--check"});
     const QString expected =
         QString("Plimbaro 1.0.6: Prüfung der Bilder\n"
-                "Bilderordner:     %1/bilder\n"
-                "Buchstabenbilder: %1\n"
+                "Bilderordner: %1/bilder\n"
+                "Gesucht in dieser Reihenfolge, der erste Ordner mit Dateien gilt:\n"
+                "  %1/bilder: verwendet\n"
+                "  %2/bilder: fehlt\n"
+                "  %3/bilder: fehlt\n"
+                "Buchstabenbilder, Datei für Datei in dieser Reihenfolge gesucht:\n"
+                "  %1\n"
+                "  %2\n"
+                "  %3\n"
                 "\n"
                 "Gespielt werden:\n"
                 "  Ball1.png: Ball (B a l l)\n"
                 "  Café.jpg: Café (C a f é*)\n"
                 "  Hund (2).jpg: Hund (H u n d)\n")
-            .arg(folder.path())
+            .arg(folder.path(), userData(), machineData())
         + (withIgel ? "  Igel.jpeg: Igel (I g e l)\n" : "")
         + "  Schaf.png: Schaf (Sch a f)\n"
           "  * Für diese Buchstaben gibt es kein Bild; das Plättchen wird gezeichnet.\n"
@@ -100,6 +114,49 @@ void TestCommandLine::checkReportsOnTheFolder()
     QCOMPARE(result.out, expected);
     QCOMPARE(result.status, status);
     QCOMPARE(result.err, QString());
+}
+
+void TestCommandLine::folderOrder_data()
+{
+    QTest::addColumn<QStringList>("withPictures"); // of "program", "user", "machine"
+    QTest::addColumn<QString>("used");
+    QTest::addColumn<bool>("userTile"); // the user's folder holds cé.gif
+
+    QTest::newRow("portable copy first") << QStringList{"program", "user", "machine"} << "program" << false;
+    QTest::newRow("the teacher's own set") << QStringList{"user", "machine"} << "user" << false;
+    QTest::newRow("the shipped set") << QStringList{"machine"} << "machine" << false;
+    QTest::newRow("one tile of the teacher's") << QStringList{"machine"} << "machine" << true;
+}
+
+// The first picture folder with a file in it is played; tiles are found file
+// by file in the same order.
+void TestCommandLine::folderOrder()
+{
+    QFETCH(QStringList, withPictures);
+    QFETCH(QString, used);
+    QFETCH(bool, userTile);
+    testsupport::ProgramFolder folder;
+    const QMap<QString, QString> base = {{"program", folder.path()}, {"user", userData()}, {"machine", machineData()}};
+    for (const QString &where : withPictures) {
+        QDir().mkpath(base[where] + "/bilder");
+        for (const char *word : {"Haus", "Ball", "Hund", "Igel", "Café"})
+            folder.addImage(QDir(folder.path()).relativeFilePath(base[where] + "/bilder/" + QString(word) + ".png"), {98, 98},
+                            Qt::darkGreen);
+    }
+    QDir().mkpath(base["machine"]);
+    folder.addImage(QDir(folder.path()).relativeFilePath(base["machine"] + "/cC.gif"), {47, 47}, Qt::blue);
+    if (userTile) {
+        QDir().mkpath(base["user"]);
+        folder.addImage(QDir(folder.path()).relativeFilePath(base["user"] + "/cé.gif"), {47, 47}, Qt::blue);
+    }
+
+    const Result result = runProgram(folder.path(), {"--check"});
+    QDir(userData()).removeRecursively();
+    QDir(machineData()).removeRecursively();
+    QCOMPARE(result.status, 0);
+    QVERIFY2(result.out.contains("\nBilderordner: " + base[used] + "/bilder\n"), qPrintable(result.out));
+    QVERIFY2(result.out.contains("  " + base[used] + "/bilder: verwendet\n"), qPrintable(result.out));
+    QVERIFY2(result.out.contains(userTile ? "Café (C a* f* é)" : "Café (C a* f* é*)"), qPrintable(result.out));
 }
 
 void TestCommandLine::otherArguments_data()

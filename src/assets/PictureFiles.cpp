@@ -5,17 +5,44 @@
 #include "platform/Program.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
 
 namespace assets {
 
-QString pictureFolder() { return platform::programFolder() + QStringLiteral("/bilder"); }
+namespace {
+bool holdsAFile(const QString &folder) { return QDirIterator(folder, QDir::Files).hasNext(); }
+} // namespace
+
+QStringList pictureFoldersTried()
+{
+    QStringList folders;
+    for (const QString &data : platform::dataFolders())
+        folders << data + QStringLiteral("/bilder");
+    return folders;
+}
+
+QString pictureFolder()
+{
+    // A teacher's own folder replaces the shipped set rather than mixing
+    // with it: the first folder with a file in it is the one.
+    const QStringList tried = pictureFoldersTried();
+    for (const QString &folder : tried) {
+        if (holdsAFile(folder))
+            return folder;
+    }
+    for (const QString &folder : tried) {
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    return tried.first();
+}
 
 QString framePicturePath(int frame)
 {
-    return findProgramImage(QStringLiteral("0%1.gif").arg(frame));
+    return findImageFile(QStringLiteral("0") + QString::number(frame) + QStringLiteral(".gif"));
 }
 
 void warnLeftOut(const QString &fileName, const QString &reason)
@@ -55,22 +82,29 @@ QPixmap loadWordPicture(const QString &path)
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
-QString findProgramImage(const QString &fileName) { return findProgramImage(QStringList{fileName}); }
+QString findImageFile(const QString &fileName) { return findImageFile(QStringList{fileName}); }
 
-QString findProgramImage(const QStringList &fileNames)
+QString findImageFile(const QStringList &fileNames)
 {
-    const QString folder = platform::programFolder();
+    // Name by name, each in every folder: a teacher's own cé.gif serves
+    // beside the shipped tiles, and a capital group image anywhere comes
+    // before a small one.
+    const QStringList folders = platform::dataFolders();
     for (const QString &name : fileNames) {
-        if (QFileInfo(folder + u'/' + name).isFile())
-            return folder + u'/' + name;
+        for (const QString &folder : folders) {
+            if (QFileInfo(folder + u'/' + name).isFile())
+                return folder + u'/' + name;
+        }
     }
     // A folder copied through a system that changed the letter case of
     // names, or stored them decomposed (a cé.gif made on a Mac).
-    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
     for (const QString &name : fileNames) {
-        for (const QString &candidate : files) {
-            if (candidate.normalized(QString::NormalizationForm_C).compare(name, Qt::CaseInsensitive) == 0)
-                return folder + u'/' + candidate;
+        for (const QString &folder : folders) {
+            const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
+            for (const QString &candidate : files) {
+                if (candidate.normalized(QString::NormalizationForm_C).compare(name, Qt::CaseInsensitive) == 0)
+                    return folder + u'/' + candidate;
+            }
         }
     }
     return {};

@@ -1,7 +1,7 @@
 #pragma once
-// The image files that lie beside the program: the word pictures in the
-// folder "bilder", and the frame, letter and group images in the program
-// folder itself.
+// The image files of the game: the word pictures in a folder "bilder", and
+// the frame, letter and group images, found in the program folder first and
+// then in the desktop's data folders (see platform::dataFolders).
 #include <QImage>
 #include <QPixmap>
 #include <QStringList>
@@ -13,7 +13,10 @@ namespace assets {
 // photo never covers the board (the picture box adds its border: 100 x 100).
 constexpr int kWordPictureMax = 98;
 
-QString pictureFolder();               // <program folder>/bilder
+// The first of the folders tried that holds a file; else the first that
+// exists; else the first.
+QString pictureFolder();
+QStringList pictureFoldersTried(); // "bilder" in each data folder, in order
 QString framePicturePath(int frame);   // 01.gif, 02.gif, 03.gif
 
 // Whether a file's name makes it a word picture (a picture extension and a
@@ -29,10 +32,9 @@ void warnLeftOut(const QString &fileName, const QString &reason);
 QImage readWordPicture(const QString &path);
 QPixmap loadWordPicture(const QString &path);
 
-// The path of an image in the program folder: the exact names first, in
-// their order, then the same names in any letter case. Empty when there is
-// none.
-QString findProgramImage(const QString &fileName);
-QString findProgramImage(const QStringList &fileNames);
+// The path of an image: each name exactly, in its order, in every data
+// folder; then the same names in any letter case. Empty when there is none.
+QString findImageFile(const QString &fileName);
+QString findImageFile(const QStringList &fileNames);
 
 } // namespace assets

@@ -41,9 +41,13 @@ platform::GameError tooFewPictures(const QString &folder, int found, bool folder
 {
     const QString path = QDir::toNativeSeparators(folder);
     const QString needed = kNamingHint.arg(kPicturesNeeded);
-    if (!folderExists)
-        return platform::GameError(QStringLiteral("Der Bilderordner fehlt:\n") + path
+    if (!folderExists) {
+        QStringList tried;
+        for (const QString &candidate : pictureFoldersTried())
+            tried << QDir::toNativeSeparators(candidate);
+        return platform::GameError(QStringLiteral("Der Bilderordner fehlt. Gesucht wurde hier:\n") + tried.join(u'\n')
                                    + QStringLiteral("\n\nGefunden: 0 Bilder. ") + needed + kCheckHint);
+    }
     const QString count = found == 0   ? QStringLiteral("liegen keine verwendbaren Bilder. ")
                           : found == 1 ? QStringLiteral("liegt nur 1 verwendbares Bild. ")
                                        : QStringLiteral("liegen nur ") + QString::number(found)

@@ -36,7 +36,7 @@ QPixmap drawnTile(const QString &letters)
 
 QPixmap tileImage(const rules::TileUnit &unit)
 {
-    const QString path = findProgramImage(unit.imageFiles);
+    const QString path = findImageFile(unit.imageFiles);
     QPixmap picture;
     if (!path.isEmpty())
         picture.load(path);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QStandardPaths>
 
 namespace platform {
 
@@ -26,7 +27,19 @@ QString programFolder()
 
 void setProgramFolder(const QString &folder) { folderOverride() = QDir::cleanPath(folder); }
 
+QStringList dataFolders()
+{
+    QStringList folders{programFolder()};
+    for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation)) {
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    return folders;
+}
+
 QString title() { return QStringLiteral("Plimbaro"); }
+
+QString programName() { return QStringLiteral("plimbaro"); }
 
 void setUpFonts()
 {

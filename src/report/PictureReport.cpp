@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTextStream>
 
@@ -22,12 +23,23 @@ QString tilesOf(const QString &word, bool *anyDrawn)
 {
     QStringList tiles;
     for (const rules::TileUnit &unit : rules::splitIntoUnits(word)) {
-        const QString image = assets::findProgramImage(unit.imageFiles);
+        const QString image = assets::findImageFile(unit.imageFiles);
         const bool drawn = image.isEmpty() || !QImageReader(image).canRead();
         *anyDrawn = *anyDrawn || drawn;
         tiles << unit.letters + (drawn ? QStringLiteral("*") : QString());
     }
     return tiles.join(u' ');
+}
+
+QString folderState(const QString &folder, bool used)
+{
+    if (used)
+        return QStringLiteral("verwendet");
+    if (!QFileInfo(folder).isDir())
+        return QStringLiteral("fehlt");
+    if (QDir(folder).isEmpty(QDir::Files))
+        return QStringLiteral("leer");
+    return QStringLiteral("hat Dateien, aber ein Ordner davor gilt");
 }
 
 QString pictures(qsizetype n) { return n == 1 ? QStringLiteral("1 Bild") : QString::number(n) + QStringLiteral(" Bilder"); }
@@ -37,11 +49,20 @@ QString pictures(qsizetype n) { return n == 1 ? QStringLiteral("1 Bild") : QStri
 int writePictureReport(QTextStream &out)
 {
     const assets::PictureFolderScan scan = assets::scanPictureFolder(assets::pictureFolder());
-    out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
-        << QStringLiteral(": Prüfung der Bilder\n");
-    out << QStringLiteral("Bilderordner:     ") << native(scan.folder)
-        << (scan.exists ? QString() : QStringLiteral(" (fehlt)")) << '\n';
-    out << QStringLiteral("Buchstabenbilder: ") << native(platform::programFolder()) << "\n\n";
+    out << platform::title() << ' ' << QCoreApplication::applicationVersion() << QStringLiteral(": Prüfung der Bilder\n");
+    out << QStringLiteral("Bilderordner: ") << native(scan.folder) << (scan.exists ? QString() : QStringLiteral(" (fehlt)"))
+        << '\n';
+    out << QStringLiteral("Gesucht in dieser Reihenfolge, der erste Ordner mit Dateien gilt:\n");
+    bool chosen = false;
+    for (const QString &folder : assets::pictureFoldersTried()) {
+        const bool used = !chosen && folder == scan.folder;
+        chosen = chosen || used;
+        out << "  " << native(folder) << ": " << folderState(folder, used) << '\n';
+    }
+    out << QStringLiteral("Buchstabenbilder, Datei für Datei in dieser Reihenfolge gesucht:\n");
+    for (const QString &folder : platform::dataFolders())
+        out << "  " << native(folder) << '\n';
+    out << '\n';
 
     bool anyDrawn = false;
     out << QStringLiteral("Gespielt werden:\n");

@@ -42,6 +42,10 @@ struct Setup {
         static QTemporaryDir runtime;
         QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        // No picture or tile from this machine's data folders (an installed
+        // copy of the game, say) reaches a test.
+        qputenv("XDG_DATA_HOME", (runtime.path() + QStringLiteral("/home-data")).toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", (runtime.path() + QStringLiteral("/system-data")).toLocal8Bit());
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QLoggingCategory::setFilterRules(QStringLiteral("plimbaro.*=true"));
