@@ -37,6 +37,25 @@ void playUntilTilesAreLaidOut(frmOberflaeche *b, int slot)
         b->tmrBox_Timer();
 }
 
+// Five pictures of one word, its tiles and the pot's frames: whichever
+// picture is clicked, the round plays that word.
+void fillWithOneWord(testsupport::ProgramFolder &folder, const QString &word)
+{
+    for (int i = 1; i <= 5; ++i)
+        folder.addWordPicture(word + QString::number(i) + ".png");
+    folder.addTilesFor({word});
+    folder.addFrames();
+}
+
+// Closes every modal window as soon as it opens and notes its name.
+void closeEveryModal(QStringList &windows)
+{
+    testsupport::answerEveryModal([&windows](QWidget *w) {
+        windows << w->objectName();
+        qobject_cast<platform::Form *>(w)->unload();
+    });
+}
+
 } // namespace
 
 class TestWholeGame : public QObject {
@@ -180,16 +199,10 @@ void TestWholeGame::clickPassesThroughABookedTile()
     QFETCH(int, delayMs);
     QFETCH(int, clickTop);
     testsupport::ProgramFolder folder;
-    for (const char *f : {"Pilz1.png", "Pilz2.png", "Pilz3.png", "Pilz4.png", "Pilz5.png"})
-        folder.addWordPicture(f);
-    folder.addTilesFor({"Pilz"});
-    folder.addFrames();
+    fillWithOneWord(folder, "Pilz");
     testsupport::clearLog();
     QStringList windows;
-    testsupport::answerEveryModal([&](QWidget *w) {
-        windows << w->objectName();
-        qobject_cast<platform::Form *>(w)->unload();
-    });
+    closeEveryModal(windows);
     QPointer<frmOberflaeche> b = platform::Form::load<frmOberflaeche>();
     b->show();
     QVERIFY(QTest::qWaitForWindowExposed(b));
@@ -255,10 +268,7 @@ void TestWholeGame::soundGroupAtTheStartKeepsItsCapital()
     QFETCH(QString, group);
     QFETCH(bool, capitalImage);
     testsupport::ProgramFolder folder;
-    for (int i = 1; i <= 5; ++i)
-        folder.addWordPicture(word + QString::number(i) + ".png");
-    folder.addTilesFor({word});
-    folder.addFrames();
+    fillWithOneWord(folder, word);
     const QString capitalFile = "c" + group + ".gif";
     const QString smallFile = "c" + group.toLower() + ".gif";
     QFile::remove(folder.path() + "/" + capitalFile);
@@ -267,10 +277,7 @@ void TestWholeGame::soundGroupAtTheStartKeepsItsCapital()
     folder.addImage(smallFile, {47, 47}, Qt::green);
     testsupport::clearLog();
     QStringList windows;
-    testsupport::answerEveryModal([&](QWidget *w) {
-        windows << w->objectName();
-        qobject_cast<platform::Form *>(w)->unload();
-    });
+    closeEveryModal(windows);
 
     QPointer<frmOberflaeche> b = platform::Form::load<frmOberflaeche>();
     playUntilTilesAreLaidOut(b, 0);
