@@ -93,7 +93,9 @@ private slots:
     void flyIn();
     void boxStageLaysOutTheWord_data();
     void boxStageLaysOutTheWord();
-    void missingLetterImageGivesDrawnTile();
+    void letterImageGivesTile_data();
+    void letterImageGivesTile();
+    void framePicturesStayInThePot();
 };
 
 void TestBoard::layoutBeforeLoad()
@@ -505,11 +507,42 @@ void TestBoard::boxStageLaysOutTheWord()
     QCOMPARE(visible, tags.size());
 }
 
-void TestBoard::missingLetterImageGivesDrawnTile()
+void TestBoard::letterImageGivesTile_data()
 {
+    QTest::addColumn<QString>("tag");      // the tile of "Ball" to look at
+    QTest::addColumn<QString>("remove");   // image file taken away
+    QTest::addColumn<QString>("add");      // image file put there instead
+    QTest::addColumn<QSize>("addSize");
+    QTest::addColumn<QSize>("tileSize");   // with the one-pixel border
+    QTest::addColumn<bool>("drawn");       // drawn from its letters, with a warning
+
+    QTest::newRow("missing") << "B" << "cB.gif" << "" << QSize() << QSize(49, 49) << true;
+    QTest::newRow("1 x 1") << "B" << "cB.gif" << "cB.gif" << QSize(1, 1) << QSize(49, 49) << true;
+    QTest::newRow("10 x 10") << "B" << "cB.gif" << "cB.gif" << QSize(10, 10) << QSize(49, 49) << true;
+    QTest::newRow("23 x 40") << "B" << "cB.gif" << "cB.gif" << QSize(23, 40) << QSize(49, 49) << true;
+    QTest::newRow("24 x 24") << "B" << "cB.gif" << "cB.gif" << QSize(24, 24) << QSize(26, 26) << false;
+    QTest::newRow("47 x 47") << "B" << "cB.gif" << "cB.gif" << QSize(47, 47) << QSize(49, 49) << false;
+    QTest::newRow("94 x 60") << "B" << "cB.gif" << "cB.gif" << QSize(94, 60) << QSize(49, 32) << false;
+    QTest::newRow("4000 x 4000") << "B" << "cB.gif" << "cB.gif" << QSize(4000, 4000) << QSize(49, 49) << false;
+    QTest::newRow("16000 x 100") << "B" << "cB.gif" << "cB.gif" << QSize(16000, 100) << QSize(49, 49) << true;
+    QTest::newRow("name in capitals") << "B" << "cB.gif" << "CB.GIF" << QSize(47, 47) << QSize(49, 49) << false;
+    QTest::newRow("only the capital letter") << "a" << "ca.gif" << "cA.gif" << QSize(47, 47) << QSize(49, 49) << true;
+    QTest::newRow("small letter in capitals") << "a" << "ca.gif" << "CA.GIF" << QSize(47, 47) << QSize(49, 49) << true;
+}
+
+// Every tile is one a child can find and hit, and shows its own letters.
+void TestBoard::letterImageGivesTile()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, remove);
+    QFETCH(QString, add);
+    QFETCH(QSize, addSize);
+    QFETCH(QSize, tileSize);
+    QFETCH(bool, drawn);
     auto folder = folderWith(pngs({"Haus", "Eule", "Stern", "Eimer", "Ball"}));
-    QFile::remove(folder->path() + "/cB.gif");
-    QFile::remove(folder->path() + "/01.gif");
+    QFile::remove(folder->path() + "/" + remove);
+    if (!add.isEmpty())
+        folder->addImage(add, addSize, Qt::red);
     BoardCloser close{platform::Form::load<frmOberflaeche>()};
     frmOberflaeche *b = close.board.data();
     b->picBilder_Click(lastRound().indexOf("Ball.png"));
@@ -517,16 +550,38 @@ void TestBoard::missingLetterImageGivesDrawnTile()
         b->Timer1_Timer();
     while (b->tmrBox->isActive())
         b->tmrBox_Timer();
-    QVERIFY(testsupport::logLines().contains("missing letter image cB.gif"));
-    QVERIFY(testsupport::logLines().contains("missing frame picture 01.gif"));
+    const QStringList warnings = testsupport::logLinesStartingWith("missing letter image ")
+                                 + testsupport::logLinesStartingWith("letter image too small");
+    QCOMPARE(warnings.size(), drawn ? 1 : 0);
     for (auto *tile : b->picLetter) {
-        if (!tile->isHidden() && tile->tag() == "B") {
-            QCOMPARE(tile->size(), QSize(49, 49));
-            QCOMPARE(tile->picture().toImage().pixelColor(1, 1), QColor(192, 192, 255));
+        if (!tile->isHidden() && tile->tag() == tag) {
+            QCOMPARE(tile->size(), tileSize);
+            QCOMPARE(tile->picture().toImage().pixelColor(1, 1), drawn ? QColor(192, 192, 255) : QColor(Qt::red));
             return;
         }
     }
-    QFAIL("no tile B");
+    QFAIL("no such tile");
+}
+
+// A frame picture larger than the pot is scaled down to it, so the shaking
+// pot never covers the board; a missing one leaves the pot as it is.
+void TestBoard::framePicturesStayInThePot()
+{
+    auto folder = folderWith(pngs({"Haus", "Eule", "Stern", "Eimer", "Ball"}));
+    folder->addImage("02.gif", {3000, 3000}, Qt::red);
+    QFile::remove(folder->path() + "/01.gif");
+    BoardCloser close{platform::Form::load<frmOberflaeche>()};
+    frmOberflaeche *b = close.board.data();
+    b->picBilder_Click(0);
+    while (b->Timer1->isActive())
+        b->Timer1_Timer();
+    QSize largest;
+    while (b->tmrBox->isActive()) {
+        b->tmrBox_Timer();
+        largest = largest.expandedTo(b->picBox[0]->size());
+    }
+    QCOMPARE(largest, QSize(208, 176));
+    QVERIFY(testsupport::logLines().contains("missing frame picture 01.gif"));
 }
 
 QTEST_MAIN(TestBoard)

@@ -14,6 +14,29 @@ namespace assets {
 
 namespace {
 bool holdsAFile(const QString &folder) { return QDirIterator(folder, QDir::Files).hasNext(); }
+
+// The same name, but for the letter case of its first character and its
+// extension: cB.gif may be CB.GIF, but never cb.gif, which shows another
+// letter.
+bool sameNameOtherCase(const QString &candidate, const QString &name)
+{
+    if (candidate.size() != name.size())
+        return false;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const bool tileLetters = i > 0 && i < dot;
+        if (tileLetters ? candidate[i] != name[i] : candidate[i].toCaseFolded() != name[i].toCaseFolded())
+            return false;
+    }
+    return true;
+}
+
+// Found unusable in this run: never opened again.
+QSet<QString> &unusableFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
 } // namespace
 
 QStringList pictureFoldersTried()
@@ -63,18 +86,43 @@ bool isWordPictureName(const QString &fileName)
     return false;
 }
 
-QImage readWordPicture(const QString &path)
+QSize fitInside(QSize size, QSize most)
 {
+    if (size.width() <= most.width() && size.height() <= most.height())
+        return size;
+    // A very thin picture keeps at least one pixel across.
+    return size.scaled(most, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+QImage readPicture(const QString &path, QSize most)
+{
+    // Only a regular file: a pipe or a device would block the game for ever.
+    if (!QFileInfo(path).isFile())
+        return {};
     QImageReader reader(path);
     reader.setAutoTransform(true); // photos from a camera stand upright
+    // The header tells most unusable files at once, without decoding.
+    if (!reader.canRead())
+        return {};
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kWordPictureMax || size.height() > kWordPictureMax))
-        reader.setScaledSize(size.scaled(kWordPictureMax, kWordPictureMax, Qt::KeepAspectRatio));
+    if (size.isValid())
+        reader.setScaledSize(fitInside(size, most));
     const QImage image = reader.read();
-    if (image.width() > kWordPictureMax || image.height() > kWordPictureMax) // readers that cannot scale
-        return image.scaled(kWordPictureMax, kWordPictureMax, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return image;
+    if (image.isNull() || (image.width() <= most.width() && image.height() <= most.height()))
+        return image;
+    // A reader that cannot scale while it reads.
+    return image.scaled(fitInside(image.size(), most), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
+
+QImage readWordPicture(const QString &path) { return readPicture(path, {kWordPictureMax, kWordPictureMax}); }
+
+void markUnusable(const QString &path)
+{
+    unusableFiles().insert(path);
+    warnLeftOut(QFileInfo(path).fileName(), rules::leftOutText({{}, rules::LeftOut::Unreadable, 0}));
+}
+
+bool isKnownUnusable(const QString &path) { return unusableFiles().contains(path); }
 
 QPixmap loadWordPicture(const QString &path)
 {
@@ -97,12 +145,12 @@ QString findImageFile(const QStringList &fileNames)
         }
     }
     // A folder copied through a system that changed the letter case of
-    // names, or stored them decomposed (a cé.gif made on a Mac).
+    // names (CB.GIF), or stored them decomposed (a cé.gif made on a Mac).
     for (const QString &name : fileNames) {
         for (const QString &folder : folders) {
             const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
             for (const QString &candidate : files) {
-                if (candidate.normalized(QString::NormalizationForm_C).compare(name, Qt::CaseInsensitive) == 0)
+                if (sameNameOtherCase(candidate.normalized(QString::NormalizationForm_C), name))
                     return folder + u'/' + candidate;
             }
         }

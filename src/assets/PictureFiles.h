@@ -27,13 +27,25 @@ bool isWordPictureName(const QString &fileName);
 // Notes once in the log that a file of the picture folder is left out.
 void warnLeftOut(const QString &fileName, const QString &reason);
 
-// A word picture, scaled down to fit 98 x 98 if it is larger; null when the
-// file is not a readable picture.
+// A picture file found unusable is remembered for the rest of the run:
+// named once in the log and never opened again.
+void markUnusable(const QString &path);
+bool isKnownUnusable(const QString &path);
+
+// A picture no larger than `most` (scaled down keeping its shape, never
+// below one pixel across); null when the file is not a regular file holding
+// a readable picture.
+QImage readPicture(const QString &path, QSize most);
+QSize fitInside(QSize size, QSize most);
+
+// A word picture, scaled down to fit 98 x 98 if it is larger.
 QImage readWordPicture(const QString &path);
 QPixmap loadWordPicture(const QString &path);
 
 // The path of an image: each name exactly, in its order, in every data
-// folder; then the same names in any letter case. Empty when there is none.
+// folder; then the same names with the first character and the extension in
+// another letter case (never the letters a tile shows). Empty when there is
+// none.
 QString findImageFile(const QString &fileName);
 QString findImageFile(const QStringList &fileNames);
 

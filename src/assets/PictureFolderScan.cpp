@@ -7,6 +7,14 @@
 
 namespace assets {
 
+namespace {
+void unusableFound(const QString &path)
+{
+    if (!isKnownUnusable(path))
+        markUnusable(path);
+}
+} // namespace
+
 PictureFolderScan scanPictureFolder(const QString &folder, int usableWanted)
 {
     PictureFolderScan scan;
@@ -25,9 +33,12 @@ PictureFolderScan scanPictureFolder(const QString &folder, int usableWanted)
         if (entry.isDir())
             judged.reading = {{}, rules::LeftOut::Folder, 0};
         else if (judged.reading.leftOut == rules::LeftOut::No
-                 && (usableWanted < 0 || scan.usable.size() < usableWanted)
-                 && readWordPicture(entry.filePath()).isNull())
+                 && (isKnownUnusable(entry.filePath())
+                     || ((usableWanted < 0 || scan.usable.size() < usableWanted)
+                         && readWordPicture(entry.filePath()).isNull()))) {
             judged.reading = {{}, rules::LeftOut::Unreadable, 0};
+            unusableFound(entry.filePath());
+        }
         if (judged.reading.leftOut == rules::LeftOut::No) {
             scan.usable.append(judged);
             continue;

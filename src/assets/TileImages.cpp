@@ -4,6 +4,7 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -12,15 +13,19 @@ namespace assets {
 QPixmap loadFramePicture(int frame)
 {
     const QString path = framePicturePath(frame);
-    QPixmap picture(path);
-    if (picture.isNull())
-        qCWarning(lcPictures).noquote() << QStringLiteral("missing frame picture 0%1.gif").arg(frame);
-    return picture;
+    // No larger than the pot at rest, so a huge frame never covers the board.
+    const QImage picture = path.isEmpty() ? QImage() : readPicture(path, kFrameMax);
+    if (picture.isNull()) {
+        qCWarning(lcPictures).noquote() << QStringLiteral("missing frame picture 0") + QString::number(frame)
+                                                + QStringLiteral(".gif");
+        return {};
+    }
+    return QPixmap::fromImage(picture);
 }
 
 QPixmap drawnTile(const QString &letters)
 {
-    QPixmap tile(47, 47);
+    QPixmap tile(kTileMax, kTileMax);
     tile.fill(QColor(192, 192, 255));
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -37,14 +42,17 @@ QPixmap drawnTile(const QString &letters)
 QPixmap tileImage(const rules::TileUnit &unit)
 {
     const QString path = findImageFile(unit.imageFiles);
-    QPixmap picture;
-    if (!path.isEmpty())
-        picture.load(path);
+    const QImage picture = path.isEmpty() ? QImage() : readPicture(path, {kTileMax, kTileMax});
     if (picture.isNull()) {
         qCWarning(lcPictures).noquote() << "missing letter image" << unit.imageFiles.first();
         return drawnTile(unit.letters);
     }
-    return picture;
+    // A tile too small to find or hit is drawn instead.
+    if (picture.width() < kTileMin || picture.height() < kTileMin) {
+        qCWarning(lcPictures).noquote() << "letter image too small, tile drawn:" << QFileInfo(path).fileName();
+        return drawnTile(unit.letters);
+    }
+    return QPixmap::fromImage(picture);
 }
 
 } // namespace assets

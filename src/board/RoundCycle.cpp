@@ -56,55 +56,55 @@ void frmOberflaeche::NeueRunde()
 
 // Draws five different files of the picture folder into the five slots, each
 // slot uniformly among the files not shown yet. A file that turns out not to
-// be a readable picture is left out from then on and the draw starts again.
+// be a usable picture is left out for the rest of the game and that slot is
+// drawn again among the rest: each bad file costs one look at its header.
 void frmOberflaeche::drawPictures()
 {
-    flbOrdner->setAccept([this](const QString &name) {
-        return !m_unreadable.contains(name) && assets::isWordPictureName(name);
+    flbOrdner->setAccept([](const QString &folder, const QString &name) {
+        return !assets::isKnownUnusable(folder + u'/' + name) && assets::isWordPictureName(name);
     });
-    for (;;) {
-        flbOrdner->setPath(assets::pictureFolder());
+    flbOrdner->setPath(assets::pictureFolder());
+
+    std::array<int, kPictures> shown{};
+    for (bytI = 0; bytI < kPictures;) {
         const int n = flbOrdner->count();
         if (n < kPictures)
             throw assets::tooFewPictures(flbOrdner->path(), n, flbOrdner->folderExists());
-
-        std::array<int, kPictures> shown{};
-        bool allReadable = true;
-        for (bytI = 0; bytI < kPictures && allReadable; ++bytI) {
-            // Pick the r-th of the files not shown yet: the same chance for
-            // each as drawing again until a new one comes, but bounded.
-            std::array<int, kPictures> taken{};
-            std::copy_n(shown.begin(), bytI, taken.begin());
-            std::sort(taken.begin(), taken.begin() + bytI);
-            int index = int((n - bytI) * platform::randomUniform());
+        // Pick the r-th of the files not shown yet: the same chance for each
+        // as drawing again until a new one comes, but bounded.
+        std::array<int, kPictures> taken{};
+        std::copy_n(shown.begin(), bytI, taken.begin());
+        std::sort(taken.begin(), taken.begin() + bytI);
+        int index = int((n - bytI) * platform::randomUniform());
+        for (int j = 0; j < bytI; ++j) {
+            if (taken[j] <= index)
+                ++index;
+        }
+        flbOrdner->setListIndex(index);
+        const QString path = flbOrdner->path() + u'/' + flbOrdner->fileName();
+        const QPixmap picture = assets::loadWordPicture(path);
+        if (picture.isNull()) {
+            assets::markUnusable(path);
+            flbOrdner->removeFile(index);
             for (int j = 0; j < bytI; ++j) {
-                if (taken[j] <= index)
-                    ++index;
+                if (shown[j] > index)
+                    --shown[j];
             }
-            shown[bytI] = index;
-            flbOrdner->setListIndex(index);
-            picBilder[bytI]->setTag(QString::number(index));
-            const QPixmap picture = assets::loadWordPicture(flbOrdner->path() + u'/' + flbOrdner->fileName());
-            if (picture.isNull()) {
-                m_unreadable.insert(flbOrdner->fileName());
-                assets::warnLeftOut(flbOrdner->fileName(), rules::leftOutText({{}, rules::LeftOut::Unreadable, 0}));
-                allReadable = false;
-                break;
-            }
-            picBilder[bytI]->setPicture(picture);
-        }
-        if (!allReadable)
             continue;
-
-        QStringList names;
-        for (int slot = 0; slot < kPictures; ++slot) {
-            flbOrdner->setListIndex(shown[slot]);
-            names << flbOrdner->fileName();
         }
-        qCDebug(lcGame).noquote() << QStringLiteral("round %1: %2")
-                                         .arg(QString::number(Module1::intRunde + 1), names.join(QStringLiteral(" | ")));
-        return;
+        picBilder[bytI]->setPicture(picture);
+        shown[bytI] = index;
+        ++bytI;
     }
+
+    QStringList names;
+    for (int slot = 0; slot < kPictures; ++slot) {
+        picBilder[slot]->setTag(QString::number(shown[slot]));
+        flbOrdner->setListIndex(shown[slot]);
+        names << flbOrdner->fileName();
+    }
+    qCDebug(lcGame).noquote() << QStringLiteral("round %1: %2")
+                                     .arg(QString::number(Module1::intRunde + 1), names.join(QStringLiteral(" | ")));
 }
 
 void frmOberflaeche::cmdWeiter_Click()

@@ -69,8 +69,6 @@ private:
     void layOutTiles();
     void showLines(bool visible);
 
-    // Word pictures found unreadable: left out of every later draw.
-    QSet<QString> m_unreadable;
     // Shake animation: frames still to show, and the three frames read once.
     int m_shakeFramesLeft = 0;
     std::array<QPixmap, 3> m_frames;

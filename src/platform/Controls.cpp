@@ -67,10 +67,19 @@ void FileList::setPath(const QString &folder)
     m_files.clear();
     m_files.reserve(all.size());
     for (const QString &name : all) {
-        if (!m_accept || m_accept(name))
+        if (!m_accept || m_accept(m_path, name))
             m_files.append(name);
     }
     m_model.setStringList(m_files);
+    m_index = -1;
+}
+
+void FileList::removeFile(int index)
+{
+    if (index < 0 || index >= m_files.size())
+        return;
+    m_files.removeAt(index);
+    m_model.removeRow(index);
     m_index = -1;
 }
 

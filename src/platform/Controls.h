@@ -56,7 +56,11 @@ class FileList : public QListView {
 public:
     explicit FileList(QWidget *parent);
 
-    void setAccept(std::function<bool(const QString &fileName)> accept) { m_accept = std::move(accept); }
+    // Which files of the folder the list shows.
+    void setAccept(std::function<bool(const QString &folder, const QString &fileName)> accept)
+    {
+        m_accept = std::move(accept);
+    }
     void setPath(const QString &folder);
     QString path() const { return m_path; }
     int count() const { return int(m_files.size()); }
@@ -64,11 +68,13 @@ public:
     int listIndex() const { return m_index; }
     QString fileName() const;
     bool folderExists() const { return m_exists; }
+    // Takes a file out of the list until the folder is read again.
+    void removeFile(int index);
 
 private:
     QStringListModel m_model;
     QStringList m_files;
-    std::function<bool(const QString &)> m_accept;
+    std::function<bool(const QString &, const QString &)> m_accept;
     QString m_path;
     int m_index = -1;
     bool m_exists = false;
