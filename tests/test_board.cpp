@@ -8,11 +8,13 @@
 #include "platform/Fatal.h"
 #include "platform/Random.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 using testsupport::ProgramFolder;
 
@@ -89,6 +91,8 @@ private slots:
     void scoreLabelStaysOnTheBoard();
     void unreadablePictureIsLeftOutAndDrawnAgain();
     void bigPictureIsScaledToFit();
+    void oddPictureFile_data();
+    void oddPictureFile();
     void flyIn_data();
     void flyIn();
     void boxStageLaysOutTheWord_data();
@@ -391,6 +395,77 @@ void TestBoard::bigPictureIsScaledToFit()
     const int slot = lastRound().indexOf("Eimer.png");
     QVERIFY(slot >= 0);
     QCOMPARE(close.board->picBilder[slot]->size(), QSize(100, 51));
+}
+
+void TestBoard::oddPictureFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("shownAs"); // the picture box; empty: left out
+
+    QTest::newRow("a pipe") << "fifo" << QSize();
+    QTest::newRow("a link to a pipe") << "link to fifo" << QSize();
+    QTest::newRow("a link to nowhere") << "dangling link" << QSize();
+    QTest::newRow("zero bytes") << "empty" << QSize();
+    QTest::newRow("cut off") << "truncated" << QSize();
+    QTest::newRow("text named like a picture") << "text" << QSize();
+    QTest::newRow("1 x 5000") << "1x5000" << QSize(3, 100);
+    QTest::newRow("5000 x 1") << "5000x1" << QSize(100, 3);
+}
+
+// A fifth picture that is no ordinary picture: it is shown if it can be,
+// and otherwise left out at once, at start and in the round set-up.
+void TestBoard::oddPictureFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QSize, shownAs);
+    auto folder = folderWith(pngs({"Haus", "Eule", "Ball", "Stern"}));
+    const QString odd = folder->pictureFolder() + "/Igel.png";
+    if (kind == "fifo" || kind == "link to fifo") {
+        const QString fifo = kind == "fifo" ? odd : folder->path() + "/pipe";
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        if (fifo != odd)
+            QVERIFY(QFile::link(fifo, odd));
+    } else if (kind == "dangling link") {
+        QVERIFY(QFile::link(folder->path() + "/nowhere.png", odd));
+    } else if (kind == "empty") {
+        folder->addFile("bilder/Igel.png", "");
+    } else if (kind == "truncated") {
+        folder->addWordPicture("Ganz.png");
+        QFile whole(folder->pictureFolder() + "/Ganz.png");
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        folder->addFile("bilder/Igel.png", whole.read(100));
+        whole.remove();
+    } else if (kind == "text") {
+        folder->addFile("bilder/Igel.png", "Einkaufsliste: Milch, Brot");
+    } else {
+        const QStringList size = kind.split('x');
+        folder->addWordPicture("Igel.png", {size[0].toInt(), size[1].toInt()});
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    QString atStart;
+    try {
+        assets::checkPictureFolder();
+    } catch (const platform::GameError &e) {
+        atStart = e.message();
+    }
+    BoardCloser close;
+    QString message;
+    try {
+        close.board = platform::Form::load<frmOberflaeche>();
+    } catch (const platform::GameError &e) {
+        message = e.message();
+    }
+    QVERIFY2(clock.elapsed() < 1000, "a file that never opens must not hold the game up");
+    if (shownAs.isEmpty()) {
+        QVERIFY2(message.contains("nur 4 "), qPrintable(message));
+        QVERIFY2(atStart.contains("nur 4 "), qPrintable(atStart));
+    } else {
+        QCOMPARE(atStart, QString());
+        QVERIFY(close.board);
+        QCOMPARE(close.board->picBilder[lastRound().indexOf("Igel.png")]->size(), shownAs);
+    }
 }
 
 void TestBoard::flyIn_data()
