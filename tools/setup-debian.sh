@@ -3,7 +3,8 @@
 # installs what is missing and says nothing when everything is there.
 #
 #   tools/setup-debian.sh            build and play
-#   tools/setup-debian.sh --tests    also what the tests need (X server, window manager, xdotool, ImageMagick)
+#   tools/setup-debian.sh --tests    also what the tests need (X server, window manager, xdotool, ImageMagick,
+#                                    the Debian package checks)
 #   tools/setup-debian.sh --artwork  also what the picture generator needs
 set -euo pipefail
 
@@ -15,7 +16,8 @@ packages=(
 )
 for arg in "$@"; do
   case "$arg" in
-    --tests)   packages+=(xvfb xdotool x11-xkb-utils x11-apps x11-utils openbox imagemagick libclang-rt-14-dev) ;;
+    --tests)   packages+=(xvfb xdotool x11-xkb-utils x11-apps x11-utils openbox imagemagick libclang-rt-14-dev
+                      dpkg-dev file lintian desktop-file-utils appstream groff-base man-db) ;;
     --artwork) packages+=(imagemagick fonts-noto-color-emoji fonts-dejavu-core) ;;
     *) echo "setup-debian.sh: unknown option $arg" >&2; exit 2 ;;
   esac
