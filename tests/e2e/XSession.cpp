@@ -1,0 +1,298 @@
+#include "XSession.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/prctl.h>
+
+namespace xsession {
+
+namespace {
+QElapsedTimer g_clock;
+qint64 g_wholeRunMs = 0;
+QString g_artifacts;
+} // namespace
+
+void fail(const QString &what) { throw Failure{what}; }
+
+void startClock(int wholeRunMs)
+{
+    g_wholeRunMs = wholeRunMs;
+    g_clock.start();
+}
+
+qint64 elapsedMs() { return g_clock.elapsed(); }
+
+int remainingMs(int wanted) { return qMax(0, qMin<qint64>(wanted, g_wholeRunMs - g_clock.elapsed())); }
+
+void say(const QString &text)
+{
+    std::printf("[%6.1f s] %s\n", g_clock.elapsed() / 1000.0, qUtf8Printable(text));
+    std::fflush(stdout);
+}
+
+void pause(int ms) { QThread::msleep(ms); }
+
+void dieWithParent(QProcess &process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+QString run(const QString &program, const QStringList &args, int *exitCode)
+{
+    QProcess p;
+    dieWithParent(p);
+    p.start(program, args);
+    if (!p.waitForFinished(remainingMs(15'000)))
+        fail(QStringLiteral("%1 %2 did not finish").arg(program, args.join(u' ')));
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    else if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        fail(QStringLiteral("%1 %2 failed: %3")
+                 .arg(program, args.join(u' '), QString::fromLocal8Bit(p.readAllStandardError())));
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+void stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
+// ---- the X server and the mouse and keyboard --------------------------------
+
+void click(int x, int y)
+{
+    run(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
+}
+
+void key(const Rect &window, const QString &keyName)
+{
+    run(QStringLiteral("xdotool"), {"windowfocus", "--sync", window.window, "key", keyName});
+}
+
+void type(const Rect &window, const QString &text)
+{
+    run(QStringLiteral("xdotool"), {"windowfocus", "--sync", window.window, "type", "--delay", "120", text});
+}
+
+QList<Rect> visibleWindows(qint64 pid)
+{
+    int status = 0;
+    const QString ids = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(pid)}, &status);
+    QList<Rect> found;
+    for (const QString &id : ids.split(u'\n', Qt::SkipEmptyParts)) {
+        int geometryStatus = 0;
+        const QString shell = run(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", id}, &geometryStatus);
+        if (geometryStatus != 0)
+            continue; // gone in between
+        Rect r;
+        r.window = id.trimmed();
+        for (const QString &line : shell.split(u'\n')) {
+            const int eq = line.indexOf(u'=');
+            const QString name = line.left(eq);
+            const int value = line.mid(eq + 1).toInt();
+            if (name == u"X")
+                r.x = value;
+            else if (name == u"Y")
+                r.y = value;
+            else if (name == u"WIDTH")
+                r.width = value;
+            else if (name == u"HEIGHT")
+                r.height = value;
+        }
+        found << r;
+    }
+    return found;
+}
+
+Rect waitForWindow(qint64 pid, int width, int height, const QString &what)
+{
+    const QDeadlineTimer deadline(remainingMs(15'000));
+    while (!deadline.hasExpired()) {
+        for (const Rect &r : visibleWindows(pid)) {
+            if (r.width == width && r.height == height)
+                return r;
+        }
+        pause(100);
+    }
+    fail(QStringLiteral("no %1 window (%2 x %3) on the screen").arg(what).arg(width).arg(height));
+}
+
+void expectOutOfTaskbar(const Rect &window, const QString &what)
+{
+    const QString state = run(QStringLiteral("xprop"), {"-id", window.window, "_NET_WM_STATE"});
+    if (!state.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")))
+        fail(QStringLiteral("the %1 window would show in the taskbar: %2").arg(what, state.trimmed()));
+}
+
+// As the window manager keeps them where one runs, else as the X server
+// stacks them.
+QStringList stackingOrder()
+{
+    QStringList ids;
+    static const QRegularExpression managed(QStringLiteral("0x[0-9a-f]+"));
+    const QString list = run(QStringLiteral("xprop"), {"-root", "_NET_CLIENT_LIST_STACKING"});
+    for (const auto &m : managed.globalMatch(list))
+        ids << QString::number(m.captured(0).toULongLong(nullptr, 16));
+    if (!ids.isEmpty())
+        return ids;
+    static const QRegularExpression child(QStringLiteral("^\\s+(0x[0-9a-f]+) "));
+    for (const QString &line : run(QStringLiteral("xwininfo"), {"-root", "-children"}).split(u'\n')) {
+        const QRegularExpressionMatch m = child.match(line);
+        if (m.hasMatch())
+            ids.prepend(QString::number(m.captured(1).toULongLong(nullptr, 16))); // listed top first
+    }
+    return ids;
+}
+
+void setArtifactsFolder(const QString &folder)
+{
+    g_artifacts = folder;
+    QDir().mkpath(folder);
+}
+
+QString screenshot(const QString &name)
+{
+    pause(400); // let the window finish painting
+    const QString file = g_artifacts + u'/' + name + QStringLiteral(".png");
+    run(QStringLiteral("import"), {"-window", "root", file});
+    say(QStringLiteral("screenshot %1").arg(file));
+    return file;
+}
+
+// The server names the display once it is ready.
+QString startXServer(QProcess &xvfb)
+{
+    dieWithParent(xvfb);
+    xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    QByteArray out;
+    const QDeadlineTimer deadline(15'000);
+    while (!out.contains('\n') && !deadline.hasExpired()) {
+        if (xvfb.state() == QProcess::NotRunning)
+            fail(QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(xvfb.readAllStandardError()));
+        xvfb.waitForReadyRead(100);
+        out += xvfb.readAllStandardOutput();
+    }
+    const QString display = QStringLiteral(":") + QString::fromLatin1(out).trimmed();
+    if (display == u":")
+        fail(QStringLiteral("Xvfb named no display"));
+    qputenv("DISPLAY", display.toLatin1());
+    // Answers once it takes connections.
+    for (int status = 1; status != 0;) {
+        run(QStringLiteral("xdotool"), {"getdisplaygeometry"}, &status);
+        if (status != 0) {
+            if (deadline.hasExpired())
+                fail(QStringLiteral("Xvfb does not answer"));
+            pause(100);
+        }
+    }
+    return display;
+}
+
+void startWindowManager(QProcess &openbox)
+{
+    dieWithParent(openbox);
+    openbox.start(QStringLiteral("openbox"), {"--sm-disable"});
+    const QDeadlineTimer deadline(remainingMs(15'000));
+    while (!run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains(QStringLiteral("window id"))) {
+        if (openbox.state() == QProcess::NotRunning || deadline.hasExpired())
+            fail(QStringLiteral("openbox did not start"));
+        pause(100);
+    }
+    say(QStringLiteral("openbox manages the windows"));
+}
+
+// ---- the game and its log ---------------------------------------------------
+
+QRegularExpressionMatch Game::waitFor(const QString &pattern, int timeoutMs)
+{
+    const QRegularExpression re(QStringLiteral("^") + pattern + QStringLiteral("$"));
+    const QDeadlineTimer deadline(remainingMs(timeoutMs));
+    for (;;) {
+        while (m_next < m_lines.size()) {
+            const QRegularExpressionMatch m = re.match(m_lines.at(m_next++));
+            if (m.hasMatch())
+                return m;
+        }
+        if (deadline.hasExpired())
+            fail(QStringLiteral("the game did not log \"%1\" in time").arg(pattern));
+        if (process.state() == QProcess::NotRunning && !process.bytesAvailable())
+            fail(QStringLiteral("the game ended while waiting for \"%1\"").arg(pattern));
+        process.waitForReadyRead(50);
+        readLines();
+    }
+}
+
+bool Game::logged(const QString &line)
+{
+    readLines();
+    return m_lines.contains(line);
+}
+
+void Game::readLines()
+{
+    m_partial += process.readAll();
+    qsizetype end;
+    while ((end = m_partial.indexOf('\n')) >= 0) {
+        QString line = QString::fromUtf8(m_partial.left(end));
+        m_partial.remove(0, end + 1);
+        std::printf("    game| %s\n", qUtf8Printable(line));
+        m_output << line;
+        // "plimbaro.game: round 1: ..." -> "round 1: ..."
+        static const QRegularExpression category(QStringLiteral("^plimbaro\\.\\w+: "));
+        const QRegularExpressionMatch m = category.match(line);
+        if (m.hasMatch())
+            m_lines << line.mid(m.capturedLength());
+    }
+    std::fflush(stdout);
+}
+
+void copyProgram(const QString &folder)
+{
+    const QDir build(QStringLiteral(PLIMBARO_BINARY_DIR));
+    const QString program = folder + QStringLiteral("/plimbaro");
+    if (!QFile::copy(QStringLiteral(PLIMBARO_PROGRAM), program))
+        fail(QStringLiteral("cannot copy the program"));
+    QFile::setPermissions(program, QFile::permissions(QStringLiteral(PLIMBARO_PROGRAM)));
+    for (const QString &name : build.entryList({"c*.gif", "0?.gif"}, QDir::Files))
+        QFile::copy(build.filePath(name), folder + u'/' + name);
+    QDir(folder).mkdir(QStringLiteral("runtime"));
+    QFile::setPermissions(folder + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void startGame(Game &game, const QString &folder, const QMap<QString, QString> &extra)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("plimbaro.*=true"));
+    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder + QStringLiteral("/runtime"));
+    // In a sanitizer build: the named leaks of system libraries (libdbus,
+    // which the X platform plugin loads, keeps a buffer to the end).
+    const QString lsanOptions = env.value(QStringLiteral("LSAN_OPTIONS"));
+    env.insert(QStringLiteral("LSAN_OPTIONS"), (lsanOptions.isEmpty() ? QString() : lsanOptions + u':')
+                                                   + QStringLiteral("suppressions=" PLIMBARO_SOURCE_DIR "/tools/lsan.supp"));
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        env.insert(it.key(), it.value());
+    game.process.setProcessEnvironment(env);
+    game.process.setProcessChannelMode(QProcess::MergedChannels);
+    dieWithParent(game.process);
+    game.process.start(folder + QStringLiteral("/plimbaro"), {});
+    if (!game.process.waitForStarted(10'000))
+        fail(QStringLiteral("the game did not start"));
+}
+
+} // namespace xsession
