@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QHash>
 #include <QSet>
 
 namespace assets {
@@ -31,10 +32,10 @@ bool sameNameOtherCase(const QString &candidate, const QString &name)
     return true;
 }
 
-// Found unusable in this run: never opened again.
-QSet<QString> &unusableFiles()
+// Found unusable in this run, by folder: never opened again.
+QHash<QString, QSet<QString>> &unusableFiles()
 {
-    static QSet<QString> files;
+    static QHash<QString, QSet<QString>> files;
     return files;
 }
 } // namespace
@@ -79,11 +80,16 @@ void warnLeftOut(const QString &fileName, const QString &reason)
 
 bool isWordPictureName(const QString &fileName)
 {
+    // Every round lists the folder again: judge each name once.
+    static QHash<QString, bool> judged;
+    if (const auto known = judged.constFind(fileName); known != judged.cend())
+        return *known;
     const rules::NameReading reading = rules::readFileName(fileName);
-    if (reading.leftOut == rules::LeftOut::No)
-        return true;
-    warnLeftOut(fileName, rules::leftOutText(reading));
-    return false;
+    const bool word = reading.leftOut == rules::LeftOut::No;
+    if (!word)
+        warnLeftOut(fileName, rules::leftOutText(reading));
+    judged.insert(fileName, word);
+    return word;
 }
 
 QSize fitInside(QSize size, QSize most)
@@ -97,7 +103,9 @@ QSize fitInside(QSize size, QSize most)
 QImage readPicture(const QString &path, QSize most)
 {
     // Only a regular file: a pipe or a device would block the game for ever.
-    if (!QFileInfo(path).isFile())
+    // An empty one is told by its size alone.
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() == 0)
         return {};
     QImageReader reader(path);
     reader.setAutoTransform(true); // photos from a camera stand upright
@@ -118,11 +126,18 @@ QImage readWordPicture(const QString &path) { return readPicture(path, {kWordPic
 
 void markUnusable(const QString &path)
 {
-    unusableFiles().insert(path);
-    warnLeftOut(QFileInfo(path).fileName(), rules::leftOutText({{}, rules::LeftOut::Unreadable, 0}));
+    const QFileInfo file(path);
+    unusableFiles()[file.path()].insert(file.fileName());
+    warnLeftOut(file.fileName(), rules::leftOutText({{}, rules::LeftOut::Unreadable, 0}));
 }
 
-bool isKnownUnusable(const QString &path) { return unusableFiles().contains(path); }
+bool isKnownUnusable(const QString &path)
+{
+    const QFileInfo file(path);
+    return unusableFiles().value(file.path()).contains(file.fileName());
+}
+
+QSet<QString> unusableNamesIn(const QString &folder) { return unusableFiles().value(QDir::cleanPath(folder)); }
 
 QPixmap loadWordPicture(const QString &path)
 {

@@ -4,6 +4,7 @@
 // then in the desktop's data folders (see platform::dataFolders).
 #include <QImage>
 #include <QPixmap>
+#include <QSet>
 #include <QStringList>
 #include <QString>
 
@@ -31,6 +32,7 @@ void warnLeftOut(const QString &fileName, const QString &reason);
 // named once in the log and never opened again.
 void markUnusable(const QString &path);
 bool isKnownUnusable(const QString &path);
+QSet<QString> unusableNamesIn(const QString &folder);
 
 // A picture no larger than `most` (scaled down keeping its shape, never
 // below one pixel across); null when the file is not a regular file holding

@@ -60,10 +60,11 @@ void frmOberflaeche::NeueRunde()
 // drawn again among the rest: each bad file costs one look at its header.
 void frmOberflaeche::drawPictures()
 {
-    flbOrdner->setAccept([](const QString &folder, const QString &name) {
-        return !assets::isKnownUnusable(folder + u'/' + name) && assets::isWordPictureName(name);
+    const QString folder = assets::pictureFolder();
+    flbOrdner->setAccept([unusable = assets::unusableNamesIn(folder)](const QString &, const QString &name) {
+        return !unusable.contains(name) && assets::isWordPictureName(name);
     });
-    flbOrdner->setPath(assets::pictureFolder());
+    flbOrdner->setPath(folder);
 
     std::array<int, kPictures> shown{};
     for (bytI = 0; bytI < kPictures;) {
@@ -87,8 +88,8 @@ void frmOberflaeche::drawPictures()
             assets::markUnusable(path);
             flbOrdner->removeFile(index);
             for (int j = 0; j < bytI; ++j) {
-                if (shown[j] > index)
-                    --shown[j];
+                if (shown[j] == n - 1)
+                    shown[j] = index;
             }
             continue;
         }

@@ -1,6 +1,8 @@
 #include "Controls.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QPainter>
 
 namespace platform {
@@ -59,14 +61,13 @@ FileList::FileList(QWidget *parent) : QListView(parent)
 void FileList::setPath(const QString &folder)
 {
     m_path = QDir::cleanPath(folder);
-    const QDir dir(m_path);
-    m_exists = dir.exists();
+    m_exists = QFileInfo(m_path).isDir();
+    m_files.clear();
     // Hidden files are not listed, and neither are folders. Unsorted: the
     // game draws entries at random, so the order plays no part.
-    const QStringList all = m_exists ? dir.entryList(QDir::Files, QDir::Unsorted) : QStringList();
-    m_files.clear();
-    m_files.reserve(all.size());
-    for (const QString &name : all) {
+    for (QDirIterator it(m_path, QDir::Files); it.hasNext();) {
+        it.next();
+        const QString name = it.fileName();
         if (!m_accept || m_accept(m_path, name))
             m_files.append(name);
     }
@@ -78,8 +79,14 @@ void FileList::removeFile(int index)
 {
     if (index < 0 || index >= m_files.size())
         return;
-    m_files.removeAt(index);
-    m_model.removeRow(index);
+    // The last file takes the place of the removed one: no shifting, so
+    // taking many files out of a long list stays cheap.
+    const int last = int(m_files.size()) - 1;
+    m_files.swapItemsAt(index, last);
+    m_files.removeLast();
+    if (index < last)
+        m_model.setData(m_model.index(index), m_files.at(index));
+    m_model.removeRows(last, 1);
     m_index = -1;
 }
 

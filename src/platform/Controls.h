@@ -68,7 +68,8 @@ public:
     int listIndex() const { return m_index; }
     QString fileName() const;
     bool folderExists() const { return m_exists; }
-    // Takes a file out of the list until the folder is read again.
+    // Takes a file out of the list until the folder is read again; the last
+    // file of the list takes its index.
     void removeFile(int index);
 
 private:

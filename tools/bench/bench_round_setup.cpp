@@ -1,6 +1,8 @@
 // How long one round set-up takes (the listing of the picture folder, the
-// draw and the loading of five pictures) with 5, 1,000 and 100,000 files in
-// the picture folder. Prints the median of repeated runs as a table.
+// draw and the loading of five pictures) with 5, 1,000 and 100,000 pictures
+// in the picture folder, and with 1,000, 10,000 and 100,000 unusable files
+// (empty, or text named like a picture) beside five good pictures. Prints
+// the first set-up of a game and the median of the ones after it.
 //
 //   QT_QPA_PLATFORM=offscreen build/tools/bench/bench_round_setup
 #include "board/Module1.h"
@@ -19,20 +21,30 @@
 
 namespace {
 
-// A program folder whose picture folder holds `count` word pictures.
-void fillFolder(const QString &programFolder, int count)
+QString wordFor(int i)
+{
+    // Word names of letters only, so every file passes the name rule.
+    QString word = QStringLiteral("W");
+    for (int n = i; n > 0; n /= 26)
+        word += QChar(u'a' + n % 26);
+    return word;
+}
+
+// A program folder whose picture folder holds `good` word pictures and
+// `unusable` files named like pictures that do not open.
+void fillFolder(const QString &programFolder, int good, int unusable)
 {
     QDir(programFolder).mkpath(QStringLiteral("bilder"));
     QImage picture(98, 98, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     const QString first = programFolder + QStringLiteral("/bilder/Haus.png");
     picture.save(first, "PNG");
-    for (int i = 1; i < count; ++i) {
-        // Word names of letters only, so every file is a usable word picture.
-        QString word = QStringLiteral("W");
-        for (int n = i; n > 0; n /= 26)
-            word += QChar(u'a' + n % 26);
-        QFile::copy(first, programFolder + QStringLiteral("/bilder/") + word + QStringLiteral(".png"));
+    for (int i = 1; i < good; ++i)
+        QFile::copy(first, programFolder + QStringLiteral("/bilder/") + wordFor(i) + QStringLiteral(".png"));
+    for (int i = 0; i < unusable; ++i) {
+        QFile bad(programFolder + QStringLiteral("/bilder/Kaputt") + wordFor(i) + QStringLiteral(".png"));
+        if (bad.open(QIODevice::WriteOnly) && i % 2)
+            bad.write("kein Bild, nur Text\n");
     }
 }
 
@@ -57,15 +69,23 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     platform::setUpFonts();
     platform::Form::setQuitWhenLastUnloaded(false);
-    std::printf("%-16s %14s %8s\n", "files in folder", "median (ms)", "runs");
-    for (const int count : {5, 1000, 100000}) {
+    std::printf("%-10s %-10s %14s %14s %8s\n", "pictures", "unusable", "first (ms)", "median (ms)", "runs");
+    const struct {
+        int good, unusable;
+    } folders[] = {{5, 0}, {1000, 0}, {100000, 0}, {5, 1000}, {5, 10000}, {5, 100000}};
+    for (const auto &folder : folders) {
         QTemporaryDir dir;
-        fillFolder(dir.path(), count);
+        fillFolder(dir.path(), folder.good, folder.unusable);
         platform::setProgramFolder(dir.path());
         Module1::strName = QStringLiteral("Bench");
+        // A new process each time in a real game: nothing is known yet about
+        // the folder, so the first set-up looks at the files it draws.
+        QElapsedTimer clock;
+        clock.start();
         auto *board = platform::Form::load<frmOberflaeche>();
-        const int runs = count >= 100000 ? 21 : 101;
-        std::printf("%-16d %14.2f %8d\n", count, medianMs(board, runs), runs);
+        const double first = clock.nsecsElapsed() / 1e6;
+        const int runs = folder.good + folder.unusable >= 100000 ? 21 : 101;
+        std::printf("%-10d %-10d %14.2f %14.2f %8d\n", folder.good, folder.unusable, first, medianMs(board, runs), runs);
         board->unload();
         delete board;
     }
