@@ -100,9 +100,8 @@ if [ -f "$root/usr/share/man/man6/plimbaro.6.gz" ]; then
   [ -z "$out" ] || fail "groff: $out"
 fi
 
-# lintian: no error or warning that packaging/lintian-overrides does not
-# explain, and none of the hardening hints, which lintian only shows as
-# information.
+# lintian: no error or warning (none is overridden), and none of the
+# hardening hints, which lintian only shows as information.
 lintian_status=0
 lintian -I --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
 cat "$work/lintian.log"
