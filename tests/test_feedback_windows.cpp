@@ -5,6 +5,7 @@
 #include "screens/frmFehler.h"
 #include "screens/frmRichtig.h"
 
+#include <QCloseEvent>
 #include <QPointer>
 #include <QTest>
 
@@ -22,8 +23,8 @@ private slots:
     void placedOnTheBoardsBottomEdge();
     void closesOnEnterOnly_data();
     void closesOnEnterOnly();
-    void closesOnAClick_data();
-    void closesOnAClick();
+    void closesLikeAClick_data();
+    void closesLikeAClick();
 };
 
 void TestFeedbackWindows::placedOnTheBoardsBottomEdge_data()
@@ -44,9 +45,15 @@ void TestFeedbackWindows::placedOnTheBoardsBottomEdge()
     QFETCH(double, top);
     QFETCH(QString, text);
     Board board;
-    // Every opening places the window anew from where the board is now.
-    for (QPointF boardAt : {QPointF(1680, 1260), QPointF(0, 0)}) {
-        board.moveTwips(boardAt.x(), boardAt.y());
+    board.showPlain();
+    // Every opening places the window anew from where the board is now,
+    // also after the window system has moved it (a window manager's drag).
+    for (QPointF boardAt : {QPointF(1680, 1260), QPointF(0, 0), QPointF(4500, 750)}) {
+        if (boardAt.x() == 4500)
+            board.move(300, 50);
+        else
+            board.moveTwips(boardAt.x(), boardAt.y());
+        QTRY_COMPARE(board.pos(), (boardAt / 15).toPoint());
         FeedbackWindow *w = red ? static_cast<FeedbackWindow *>(platform::Form::load<frmFehler>(&board))
                                 : platform::Form::load<frmRichtig>(&board);
         QCOMPARE(w->leftTwips(), boardAt.x() + left);
@@ -90,27 +97,38 @@ void TestFeedbackWindows::closesOnEnterOnly()
     board.unload();
 }
 
-void TestFeedbackWindows::closesOnAClick_data()
+void TestFeedbackWindows::closesLikeAClick_data()
 {
-    QTest::addColumn<bool>("onText");
-    QTest::newRow("on the text") << true;
-    QTest::newRow("beside the text") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a click on the text") << "text";
+    QTest::newRow("a click beside the text") << "beside";
+    QTest::newRow("the desktop closes it") << "close request";
 }
 
-void TestFeedbackWindows::closesOnAClick()
+// A feedback window goes the way the child makes it go, or the desktop: never
+// does it stay open and leave the board waiting.
+void TestFeedbackWindows::closesLikeAClick()
 {
-    QFETCH(bool, onText);
+    QFETCH(QString, how);
+    testsupport::clearLog();
     Board board;
     testsupport::answerNextModal([&](QWidget *w) {
         auto *window = static_cast<FeedbackWindow *>(w);
-        if (onText)
+        if (how == "text") {
             QTest::mouseClick(window->Label1, Qt::LeftButton);
-        else
+        } else if (how == "beside") {
             QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(5, 5));
+        } else {
+            // What the window system sends for the desktop's close button
+            // or shortcut.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(window->windowHandle(), &close);
+        }
     });
     QPointer<frmRichtig> w = platform::Form::load<frmRichtig>(&board);
     w->showModal();
     QVERIFY(w.isNull()); // unloaded and gone
+    QVERIFY(testsupport::logLines().contains("unload frmRichtig"));
     board.unload();
 }
 

@@ -123,6 +123,17 @@ void Form::showEvent(QShowEvent *event)
     keepOutOfTaskbar(this);
 }
 
+void Form::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    // Moved by the window system (a window manager's Alt+drag, say): the
+    // place in twips follows, so windows placed from this one land right.
+    if (pos() != QPoint(twipsToPixels(m_leftTwips), twipsToPixels(m_topTwips))) {
+        m_leftTwips = x() * kTwipsPerPixel;
+        m_topTwips = y() * kTwipsPerPixel;
+    }
+}
+
 void Form::setBackgroundPicture(const QPixmap &picture)
 {
     m_background = picture;

@@ -65,6 +65,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     // Escape does not close a game window; keys belong to the handlers.
     void reject() override {}
 

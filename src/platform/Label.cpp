@@ -2,6 +2,8 @@
 
 #include "ClickTracker.h"
 
+#include <QFontMetrics>
+
 namespace platform {
 
 QFont layoutFont(const QString &family, double points, bool bold)
@@ -36,6 +38,18 @@ void Label::setCaption(const QString &text)
     setText(text);
     if (m_autoSize)
         resize(sizeHint().width(), height()); // Left, Top and height stay
+}
+
+void Label::setTextShrunkToFit(const QString &text)
+{
+    if (!m_fullFont)
+        m_fullFont = font();
+    QFont fitted = *m_fullFont;
+    const int room = contentsRect().width();
+    while (QFontMetrics(fitted).horizontalAdvance(text) > room && fitted.pointSizeF() > 6)
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    setFont(fitted);
+    setText(text);
 }
 
 } // namespace platform

@@ -3,6 +3,8 @@
 // typed), transparent over the window's picture, with a click.
 #include <QLabel>
 
+#include <optional>
+
 namespace platform {
 
 class Label : public QLabel {
@@ -13,12 +15,16 @@ public:
     // With AutoSize on the label widens to the right as its text grows.
     void setAutoSize(bool on);
     void setCaption(const QString &text);
+    // Shows the text in the label's own font, or smaller where it would not
+    // fit the label's width otherwise: nothing of it is cut off.
+    void setTextShrunkToFit(const QString &text);
 
 signals:
     void clicked();
 
 private:
     bool m_autoSize = false;
+    std::optional<QFont> m_fullFont; // the layout's font, before any shrinking
 };
 
 // A font by the name and point size the layouts give ("Arial", 18, bold).

@@ -3,7 +3,10 @@
 #include "platform/Fatal.h"
 #include "platform/Units.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 constexpr double kHeightTwips = 3465;
@@ -37,12 +40,48 @@ void FeedbackWindow::Form_Load()
 void FeedbackWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
+    closeLikeAClick();
+}
+
+void FeedbackWindow::closeLikeAClick()
+{
     platform::runGuarded([this] { unload(); });
+}
+
+void FeedbackWindow::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    windowHandle()->installEventFilter(this);
+}
+
+// The desktop closes the window (its close shortcut, a taskbar): the child
+// has seen it, so it goes as a click would make it go.
+void FeedbackWindow::closeEvent(QCloseEvent *event)
+{
+    if (isUnloaded()) {
+        Form::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    QTimer::singleShot(0, this, [this] { closeLikeAClick(); });
+}
+
+// The desktop takes the window off the screen (unmaps or minimises it): the
+// board waits for it, so it must not stay open unseen.
+bool FeedbackWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && isVisible() && !isUnloaded()
+        && !windowHandle()->isExposed())
+        QTimer::singleShot(0, this, [this] {
+            if (!isUnloaded())
+                closeLikeAClick();
+        });
+    return Form::eventFilter(watched, event);
 }
 
 void FeedbackWindow::keyPressEvent(QKeyEvent *event)
 {
     event->accept();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        platform::runGuarded([this] { unload(); });
+        closeLikeAClick();
 }

@@ -45,7 +45,8 @@ frmAuswertung::frmAuswertung() : Form(QStringLiteral("frmAuswertung"), 732, 579)
 
 void frmAuswertung::Form_Load()
 {
-    lblEnde2->setText(Module1::strName + QStringLiteral(" !!!"));
+    // A long name in wide letters is set smaller rather than cut off.
+    lblEnde2->setTextShrunkToFit(Module1::strName + QStringLiteral(" !!!"));
     lblStat1->setText(QString::number(Module1::bytPunkte));
     lblStat2->setText(QString::number(Module1::bytFehler));
     // One arg() call: a name like "Tom%1" is text, never a placeholder.

@@ -1,0 +1,51 @@
+// The evaluation screen: the child's name and " !!!" always whole, and the
+// counts of the game.
+#include "TestSupport.h"
+#include "board/Module1.h"
+#include "screens/frmAuswertung.h"
+
+#include <QTest>
+
+class TestEvaluation : public QObject {
+    Q_OBJECT
+private slots:
+    void nameIsShownWhole_data();
+    void nameIsShownWhole();
+};
+
+void TestEvaluation::nameIsShownWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shrunk"); // set smaller than the layout's font
+
+    QTest::newRow("one letter") << "A" << false;
+    QTest::newRow("short name") << "Mia" << false;
+    QTest::newRow("placeholder") << "Tom%1" << false;
+    QTest::newRow("15 narrow letters") << "iiiiiiiiiiiiiii" << false;
+    QTest::newRow("15 letters") << "Maximilianchen1" << false;
+    QTest::newRow("15 wide letters") << "WWWWWWWWWWWWWWW" << true;
+}
+
+void TestEvaluation::nameIsShownWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, shrunk);
+    testsupport::clearLog();
+    Module1::strName = name;
+    Module1::bytPunkte = 18;
+    Module1::bytFehler = 4;
+    frmAuswertung *end = platform::Form::load<frmAuswertung>();
+    const QString shown = end->lblEnde2->text();
+    QCOMPARE(shown, name + " !!!");
+    QVERIFY2(end->lblEnde2->fontMetrics().horizontalAdvance(shown) <= end->lblEnde2->contentsRect().width(),
+             qPrintable(QString::number(end->lblEnde2->font().pointSizeF())));
+    QCOMPARE(end->lblEnde2->font().pointSizeF() < end->lblEnde1->font().pointSizeF(), shrunk);
+    QCOMPARE(end->lblStat1->text(), QString("18"));
+    QCOMPARE(end->lblStat2->text(), QString("4"));
+    QVERIFY(testsupport::logLines().contains("evaluation \"" + name + "\": Richtige 18, Fehler 4"));
+    end->unload();
+    delete end;
+}
+
+QTEST_MAIN(TestEvaluation)
+#include "test_evaluation.moc"
