@@ -107,6 +107,8 @@ void TestWordRules::splitIntoUnits_data()
                                        << QStringList{"cAU.gif|cau.gif", "ct.gif", "co.gif"};
     QTest::newRow("st, then eu") << "Steuer" << QStringList{"St", "eu", "e", "r"}
                                                            << QStringList{"cSt.gif|cst.gif", "ceu.gif", "ce.gif", "cr.gif"};
+    QTest::newRow("a character beyond 16 bits") << QString("A\U0001D504b") << QStringList{"A", "\U0001D504", "b"}
+                                                << QStringList{"cA.gif", "c\U0001D504.gif", "cb.gif"};
     QTest::newRow("ch before sch: Eichhörnchen") << "Eichhörnchen"
                                                  << QStringList{"Ei", "ch", "h", "ö", "r", "n", "ch", "e", "n"}
                                                  << QStringList{"cEi.gif|cei.gif", "cch.gif", "ch.gif", "cö.gif", "cr.gif",

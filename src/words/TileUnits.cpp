@@ -31,7 +31,9 @@ QList<TileUnit> splitIntoUnits(const QString &word)
             }
         }
         if (unit.letters.isEmpty()) {
-            unit.letters = word.mid(p, 1);
+            // A whole character, never half of a UTF-16 pair.
+            const bool pair = word[p].isHighSurrogate() && p + 1 < word.size() && word[p + 1].isLowSurrogate();
+            unit.letters = word.mid(p, pair ? 2 : 1);
             unit.imageFiles << imageFileFor(unit.letters);
         }
         p += unit.letters.size();
