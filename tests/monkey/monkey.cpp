@@ -302,7 +302,12 @@ private:
 
     void clickAt(QPoint at, int times = 1)
     {
-        QStringList args = {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click"};
+        // `mousemove --sync` onto the place the pointer is already at waits
+        // for ever when a window lies there.
+        QStringList args = {"click"};
+        if (at != m_pointer)
+            args = QStringList{"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())} + args;
+        m_pointer = at;
         if (times > 1)
             args << "--repeat" << QString::number(times) << "--delay" << QString::number(m_dice.between(25, 70));
         run(QStringLiteral("xdotool"), args << "1");
@@ -689,6 +694,7 @@ private:
     qsizetype m_seenOutput = 0;
     QElapsedTimer m_sinceLine;
     QElapsedTimer m_sinceClick;
+    QPoint m_pointer{512, 384}; // where Xvfb puts it
     bool m_mayEnd = false;
     // Where the name entry screen opens, centred, until it is found.
     Rect m_start{QString(), 112, 84, 800, 600};
@@ -813,8 +819,9 @@ int playGames(const QList<quint32> &seeds, int jobs)
                             game.clock.elapsed() / 1000.0,
                             qUtf8Printable(said.isEmpty() ? QStringLiteral("exit status %1").arg(status) : said));
                 const qsizetype tail = out.indexOf(QStringLiteral("---- the game's last lines"));
-                if (tail >= 0)
-                    std::printf("%s", qUtf8Printable(out.mid(tail)));
+                const qsizetype verdictAt = out.lastIndexOf(QStringLiteral("FAIL seed"));
+                if (tail >= 0 && verdictAt > tail)
+                    std::printf("%s", qUtf8Printable(out.mid(tail, verdictAt - tail)));
                 std::printf("    whole output: %s\n", qUtf8Printable(log));
             }
             std::fflush(stdout);
