@@ -6,9 +6,11 @@
 #include "platform/Random.h"
 #include "report/PictureReport.h"
 #include "screens/frmSplash.h"
+#include "speech/EspeakSpeaker.h"
 
 #include <QApplication>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -73,5 +75,16 @@ int main(int argc, char *argv[])
         assets::checkPictureFolder();
         platform::Form::load<frmSplash>()->showPlain();
     });
-    return QApplication::exec();
+
+    // The voice gets ready on its own thread once the splash is up, off the
+    // start-up path, so the first word sounds at once.
+    speech::EspeakSpeaker voice;
+    speech::setMuted(line.mute);
+    if (!line.mute) {
+        speech::setSpeaker(&voice);
+        QTimer::singleShot(0, &voice, [&voice] { voice.warmUp(); });
+    }
+    const int result = QApplication::exec();
+    speech::setSpeaker(nullptr);
+    return result;
 }

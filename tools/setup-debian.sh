@@ -4,20 +4,22 @@
 #
 #   tools/setup-debian.sh            build and play
 #   tools/setup-debian.sh --tests    also what the tests need (X server, window manager, xdotool, ImageMagick,
-#                                    the Debian package checks)
+#                                    the Debian package checks, a sound server to listen to the voice)
 #   tools/setup-debian.sh --artwork  also what the picture generator needs
 set -euo pipefail
 
 packages=(
   build-essential cmake
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev libxcb1-dev
+  qt6-multimedia-dev libespeak-ng-dev espeak-ng-data pkgconf
   fonts-liberation fonts-sil-andika
   xdg-utils
 )
 for arg in "$@"; do
   case "$arg" in
     --tests)   packages+=(xvfb xdotool x11-xkb-utils x11-apps x11-utils openbox imagemagick libclang-rt-14-dev
-                      dpkg-dev file lintian desktop-file-utils appstream groff-base man-db) ;;
+                      dpkg-dev file lintian desktop-file-utils appstream groff-base man-db
+                      pulseaudio pulseaudio-utils sox) ;;
     --artwork) packages+=(imagemagick fonts-noto-color-emoji fonts-dejavu-core) ;;
     *) echo "setup-debian.sh: unknown option $arg" >&2; exit 2 ;;
   esac

@@ -6,7 +6,9 @@
 #include "assets/TileImages.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "speech/Speaker.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,6 +39,17 @@ void frmOberflaeche::tmrBox_Timer()
     layOutTiles();
     showLines(true);
     picBilder[Timer1->tag().toInt()]->show();
+    speech::say(strWort);
+}
+
+// While the tiles lie out, a click on the pot says the word again; before
+// and after it does nothing.
+void frmOberflaeche::picBox_Click(int)
+{
+    const bool tilesOut = std::any_of(picLetter.begin(), picLetter.end(),
+                                      [this](platform::PictureBox *tile) { return tile->isVisibleTo(this); });
+    if (tilesOut && bytPos <= strWort.size())
+        speech::say(strWort);
 }
 
 // Each unit of the word goes onto a free tile among the first L, L being the

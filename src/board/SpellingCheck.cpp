@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "screens/frmFehler.h"
 #include "screens/frmRichtig.h"
+#include "speech/Speaker.h"
 
 #include <cmath>
 
@@ -83,6 +84,7 @@ void frmOberflaeche::tmrGleiten_Timer()
     if (!m_wordComplete)
         return;
     m_wordComplete = false;
+    speech::say(strWort);
     Form::load<frmRichtig>(this)->showModal();
     cmdWeiter->setEnabled(true);
     cmdWeiter->show();

@@ -46,6 +46,7 @@ frmOberflaeche::frmOberflaeche() : Form(QStringLiteral("frmOberflaeche"), 800, 6
     }
     picBox[0] = new platform::PictureBox(this, 0, {0, 416, 208, 176}, kSystemWindow);
     picBox[0]->setPicture(assets::boxPicture());
+    connect(picBox[0], &platform::PictureBox::clicked, this, guarded([this](int index) { picBox_Click(index); }));
     tmrBox = new platform::Timer(picBox[0], 20);
     connect(tmrBox, &platform::Timer::tick, this, guarded([this] { tmrBox_Timer(); }));
 

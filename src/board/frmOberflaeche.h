@@ -56,6 +56,7 @@ public:
     void picBilder_Click(int Index);
     void Timer1_Timer();
     void tmrBox_Timer();
+    void picBox_Click(int Index); // the pot says the word again
     void picLetter_Click(int Index);
     void tmrGleiten_Timer();
 

@@ -10,6 +10,7 @@ struct Options {
     QCommandLineOption help;
     QCommandLineOption version;
     QCommandLineOption check;
+    QCommandLineOption mute;
 };
 
 Options addOptions(QCommandLineParser &parser)
@@ -20,10 +21,13 @@ Options addOptions(QCommandLineParser &parser)
     QCommandLineOption check(QStringLiteral("check"),
                                    QStringLiteral("Prüft den Bilderordner: welche Bilder gespielt werden und warum andere "
                                                   "nicht. Öffnet kein Fenster; Rückgabewert 0, wenn gespielt werden kann."));
+    QCommandLineOption mute(QStringLiteral("mute"),
+                            QStringLiteral("Startet das Spiel ohne Ton: die Wörter werden nicht vorgesprochen."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOption(check);
-    return {help, version, check};
+    parser.addOption(mute);
+    return {help, version, check, mute};
 }
 
 } // namespace
@@ -31,7 +35,7 @@ Options addOptions(QCommandLineParser &parser)
 CommandLine readCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    const auto [help, version, check] = addOptions(parser);
+    const auto [help, version, check, mute] = addOptions(parser);
     CommandLine line;
     if (!parser.parse(arguments)) {
         line.action = CommandLine::Action::Error;
@@ -46,6 +50,7 @@ CommandLine readCommandLine(const QStringList &arguments)
     } else if (parser.isSet(check)) {
         line.action = CommandLine::Action::Check;
     }
+    line.mute = parser.isSet(mute);
     return line;
 }
 

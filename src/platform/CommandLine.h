@@ -1,5 +1,5 @@
 #pragma once
-// The program's command line: --check, --help and --version, read with Qt's
+// The program's command line: --check, --mute, --help and --version, read with Qt's
 // parser before any window system is touched.
 #include <QString>
 #include <QStringList>
@@ -10,6 +10,7 @@ struct CommandLine {
     enum class Action { Play, Check, Help, Version, Error };
     Action action = Action::Play;
     QString error; // one line, for Action::Error
+    bool mute = false; // play without speech
 };
 
 // Needs no application object, so it can choose which one to make.

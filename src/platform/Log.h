@@ -8,3 +8,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcGame)     // rounds, tiles, clicks, the evaluation
 Q_DECLARE_LOGGING_CATEGORY(lcWindow)   // windows loaded and unloaded
 Q_DECLARE_LOGGING_CATEGORY(lcPictures) // picture files that are left out or missing
 Q_DECLARE_LOGGING_CATEGORY(lcLinks)    // web and mail addresses that could not be opened
+Q_DECLARE_LOGGING_CATEGORY(lcSpeech)   // words spoken; one warning when the game goes silent

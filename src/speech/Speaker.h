@@ -1,0 +1,23 @@
+#pragma once
+// What the board knows of speech: one call that says a word. The program
+// puts the real voice behind it; tests put a recorder there.
+#include <QString>
+
+namespace speech {
+
+class Speaker {
+public:
+    virtual ~Speaker() = default;
+    // Returns at once; new speech cuts off the old.
+    virtual void say(const QString &word) = 0;
+};
+
+// The speaker the game talks to, not owned; none (silence) until one is set.
+void setSpeaker(Speaker *speaker);
+// --mute: nothing is handed to the speaker.
+void setMuted(bool muted);
+
+// Hands the word to the speaker unless muted and logs `speak "WORD"`.
+void say(const QString &word);
+
+} // namespace speech

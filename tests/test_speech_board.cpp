@@ -1,0 +1,117 @@
+// When the board speaks: as the tiles appear, on a click on the pot while
+// they lie out, and when the word is complete; never otherwise, never muted.
+#include "TestSupport.h"
+#include "board/Module1.h"
+#include "board/frmOberflaeche.h"
+#include "platform/Random.h"
+#include "screens/frmRichtig.h"
+#include "speech/Speaker.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+struct Recorder : speech::Speaker {
+    QStringList words;
+    void say(const QString &word) override { words << word; }
+};
+
+QList<int> tilesInSpellingOrder()
+{
+    const QStringList lines = testsupport::logLinesStartingWith("tiles ");
+    QList<int> order;
+    static const QRegularExpression pair("(\\d+)=\\S+");
+    for (const auto &m : pair.globalMatch(lines.last().section(": ", 1)))
+        order << m.captured(1).toInt();
+    return order;
+}
+
+} // namespace
+
+class TestSpeechBoard : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        testsupport::stopAnswering();
+        speech::setSpeaker(nullptr);
+        speech::setMuted(false);
+    }
+    void speaksAtTheRightMoments_data();
+    void speaksAtTheRightMoments();
+};
+
+void TestSpeechBoard::speaksAtTheRightMoments_data()
+{
+    QTest::addColumn<bool>("muted");
+    QTest::newRow("heard") << false;
+    QTest::newRow("--mute") << true;
+}
+
+void TestSpeechBoard::speaksAtTheRightMoments()
+{
+    QFETCH(bool, muted);
+    testsupport::ProgramFolder folder;
+    for (int i = 1; i <= 5; ++i)
+        folder.addWordPicture("Schule" + QString::number(i) + ".png");
+    folder.addTilesFor({"Schule"});
+    folder.addFrames();
+    platform::seedRandom(3);
+    testsupport::clearLog();
+    Module1::strName = "Mia";
+    Module1::bytRunden = 0;
+    Recorder recorder;
+    speech::setSpeaker(&recorder);
+    speech::setMuted(muted);
+    QStringList richtigOpenedAfter; // what had been said when the praise opened
+    testsupport::answerEveryModal([&](QWidget *w) {
+        if (auto *richtig = qobject_cast<frmRichtig *>(w)) {
+            richtigOpenedAfter = recorder.words;
+            QTest::mouseClick(richtig->Label1, Qt::LeftButton);
+        }
+    });
+
+    QPointer<frmOberflaeche> b = platform::Form::load<frmOberflaeche>();
+    const auto potClick = [&] { QTest::mouseClick(b->picBox[0], Qt::LeftButton); };
+    potClick(); // before a picture is chosen
+    b->picBilder_Click(2);
+    while (b->Timer1->isActive())
+        b->Timer1_Timer();
+    for (int tick = 0; b->tmrBox->isActive(); ++tick) {
+        if (tick == 40)
+            potClick(); // while the pot shakes
+        b->tmrBox_Timer();
+    }
+    QCOMPARE(recorder.words.size(), muted ? 0 : 1);
+
+    const QList<int> order = tilesInSpellingOrder();
+    b->picLetter_Click(order[0]);
+    potClick();
+    potClick();
+    const quint8 punkte = Module1::bytPunkte;
+    const quint8 fehler = Module1::bytFehler;
+    QCOMPARE(recorder.words.size(), muted ? 0 : 3);
+    for (int unit = 1; unit < order.size(); ++unit)
+        b->picLetter_Click(order[unit]);
+    QCOMPARE(Module1::bytPunkte, quint8(punkte + order.size() - 1)); // the pot counted nothing
+    QCOMPARE(Module1::bytFehler, fehler);
+    potClick(); // complete, tiles still gliding
+    QTRY_VERIFY_WITH_TIMEOUT(!b->cmdWeiter->isHidden(), 10000);
+    potClick(); // after the praise
+    QCOMPARE(richtigOpenedAfter.size(), muted ? 0 : 4);
+    QCOMPARE(recorder.words, muted ? QStringList() : QStringList(4, "Schule"));
+    QCOMPARE(testsupport::logLinesStartingWith("speak ").size(), recorder.words.size());
+    if (!muted)
+        QCOMPARE(testsupport::logLinesStartingWith("speak ").first(), QString("speak \"Schule\""));
+
+    b->cmdWeiter_Click(); // next round: the pot is silent again until the tiles lie out
+    potClick();
+    QCOMPARE(recorder.words.size(), muted ? 0 : 4);
+    b->unload();
+    delete b.data();
+}
+
+QTEST_MAIN(TestSpeechBoard)
+#include "test_speech_board.moc"
