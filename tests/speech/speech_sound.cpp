@@ -1,0 +1,342 @@
+// The word as a child hears it. A PulseAudio server of this test's own plays
+// into a null sink whose monitor parec records, while the real program runs
+// in an X server of its own: the word must sound when its tiles appear, on a
+// click on the pot and when it is spelt, and nowhere else; with --mute the
+// game logs no speech and the recording stays silent. Each event is marked
+// by how much had been recorded when its log line came, and the samples
+// after the mark are measured.
+#include "XSession.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPoint>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+using namespace xsession;
+
+// Well below the ctest timeout, so that this program ends a hanging game and
+// cleans up after itself.
+constexpr int kWholeTestMs = 100'000;
+
+constexpr int kRate = 22050;
+constexpr int kWindowMs = 50;
+// The null sink's monitor gives exact zeros while nothing plays; a spoken
+// word has windows far above this.
+constexpr double kQuiet = 30;
+constexpr double kLoud = 300;
+// How long after its log line a word must have sounded, and how much of
+// the recording before the line still counts (parec's buffering).
+constexpr int kHearMs = 2000;
+constexpr int kLeadMs = 200;
+
+const int kFirstPictureLeft = 48;
+const QPoint kTileCells[] = {{248, 360}, {248, 520}, {384, 440}, {520, 360}, {656, 360}, {656, 440},
+                             {248, 440}, {384, 360}, {384, 520}, {520, 440}, {520, 520}, {656, 520}};
+constexpr int kTileSize = 49;
+const QPoint kPotCentre(208 / 2, 416 + 176 / 2);
+
+// ---- the sound server and the recording ------------------------------------
+
+class SoundServer {
+public:
+    // False when no server can run here: the test is skipped then.
+    bool start(const QString &dir)
+    {
+        QDir(dir).mkpath(QStringLiteral("runtime"));
+        QFile::setPermissions(dir + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // No client may start a server of its own when this one is gone.
+        QFile conf(dir + QStringLiteral("/client.conf"));
+        if (!conf.open(QIODevice::WriteOnly) || conf.write("autospawn = no\n") < 0)
+            return false;
+        conf.close();
+        const QString socket = dir + QStringLiteral("/native");
+        qputenv("PULSE_SERVER", (QStringLiteral("unix:") + socket).toLocal8Bit());
+        qputenv("PULSE_CLIENTCONFIG", conf.fileName().toLocal8Bit());
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), dir);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir + QStringLiteral("/runtime"));
+        env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), dir + QStringLiteral("/runtime"));
+        env.insert(QStringLiteral("PULSE_STATE_PATH"), dir + QStringLiteral("/state"));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.setStandardOutputFile(dir + QStringLiteral("/pulseaudio.log"));
+        dieWithParent(m_process);
+        // -n: no default script, only the two modules named here.
+        m_process.start(QStringLiteral("pulseaudio"),
+                        {"--daemonize=no", "-n", "--system=false", "--exit-idle-time=-1", "--disallow-exit",
+                         "--use-pid-file=no", "--log-target=stderr",
+                         "--load=module-null-sink sink_name=plimbaro_test",
+                         "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+        const QDeadlineTimer deadline(remainingMs(10'000));
+        while (!deadline.hasExpired() && m_process.state() != QProcess::NotRunning) {
+            int status = 1;
+            const QString info = run(QStringLiteral("pactl"), {"info"}, &status);
+            if (status == 0 && info.contains(QStringLiteral("Default Sink: plimbaro_test")))
+                return true;
+            pause(100);
+        }
+        QFile log(dir + QStringLiteral("/pulseaudio.log"));
+        if (log.open(QIODevice::ReadOnly))
+            std::printf("%s", log.readAll().constData());
+        return false;
+    }
+
+    ~SoundServer() { stop(m_process); }
+
+private:
+    QProcess m_process;
+};
+
+// The sink's monitor as 16-bit mono samples, in a file that grows in real time.
+class Recording {
+public:
+    explicit Recording(const QString &file) : m_file(file)
+    {
+        dieWithParent(m_parec);
+        m_parec.setStandardOutputFile(file);
+        m_parec.start(QStringLiteral("parec"), {"-d", "plimbaro_test.monitor", "--format=s16le",
+                                                 "--rate=" + QString::number(kRate), "--channels=1",
+                                                 "--latency-msec=20"});
+        const QDeadlineTimer deadline(remainingMs(10'000));
+        while (nowMs() < kWindowMs) {
+            if (m_parec.state() == QProcess::NotRunning || deadline.hasExpired())
+                fail(QStringLiteral("parec records nothing"));
+            pause(20);
+        }
+    }
+    ~Recording() { stop(m_parec); }
+
+    // How much has been recorded: the time of now on the recording.
+    int nowMs() const { return int(QFileInfo(m_file).size() / 2 * 1000 / kRate); }
+
+    void waitUntil(int ms)
+    {
+        const QDeadlineTimer deadline(remainingMs(ms - nowMs() + 10'000));
+        while (nowMs() < ms) {
+            if (m_parec.state() == QProcess::NotRunning || deadline.hasExpired())
+                fail(QStringLiteral("the recording stopped at %1 ms").arg(nowMs()));
+            pause(20);
+        }
+    }
+
+    // The loudest 50 ms window between the two times, as RMS.
+    double loudest(int fromMs, int toMs) const
+    {
+        QFile f(m_file);
+        if (!f.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("cannot read the recording"));
+        const QByteArray bytes = f.readAll();
+        const auto *samples = reinterpret_cast<const qint16 *>(bytes.constData());
+        const qsizetype count = bytes.size() / 2;
+        const qsizetype window = kRate * kWindowMs / 1000;
+        double loudest = 0;
+        for (qsizetype start = qMax<qsizetype>(0, qsizetype(fromMs) * kRate / 1000);
+             start + window <= qMin<qsizetype>(count, qsizetype(toMs) * kRate / 1000); start += window) {
+            double sum = 0;
+            for (qsizetype i = start; i < start + window; ++i)
+                sum += double(samples[i]) * samples[i];
+            loudest = qMax(loudest, std::sqrt(sum / double(window)));
+        }
+        return loudest;
+    }
+
+    void expectSilence(int fromMs, int toMs, const QString &when) const
+    {
+        const double rms = loudest(fromMs, toMs);
+        say(QStringLiteral("%1 ms to %2 ms (%3): loudest RMS %4").arg(fromMs).arg(toMs).arg(when).arg(rms, 0, 'f', 0));
+        if (rms > kQuiet)
+            fail(QStringLiteral("sound %1 (RMS %2)").arg(when).arg(rms, 0, 'f', 0));
+    }
+
+    // The word after a `speak` line marked at `markMs`.
+    void expectWord(int markMs, const QString &when)
+    {
+        waitUntil(markMs + kHearMs);
+        const double rms = loudest(markMs - kLeadMs, markMs + kHearMs);
+        say(QStringLiteral("%1 ms on (%2): loudest RMS %3").arg(markMs).arg(when).arg(rms, 0, 'f', 0));
+        if (rms < kLoud)
+            fail(QStringLiteral("no word heard %1 (RMS %2)").arg(when).arg(rms, 0, 'f', 0));
+    }
+
+private:
+    QString m_file;
+    QProcess m_parec;
+};
+
+// ---- the game ---------------------------------------------------------------
+
+// Five pictures of one word, so the round's word is known whichever is drawn.
+void makeProgramFolder(const QString &folder)
+{
+    copyProgram(folder);
+    QDir(folder).mkdir(QStringLiteral("bilder"));
+    const QDir shipped(QStringLiteral(PLIMBARO_BINARY_DIR "/bilder"));
+    const QStringList files = shipped.entryList({"Pilz.*", "Pilz?.*"}, QDir::Files);
+    if (files.isEmpty())
+        fail(QStringLiteral("no Pilz picture in %1").arg(shipped.path()));
+    for (int i = 1; i <= 5; ++i) {
+        const QString name = QStringLiteral("/bilder/Pilz%1.").arg(i) + QFileInfo(files.first()).suffix();
+        if (!QFile::copy(shipped.filePath(files.first()), folder + name))
+            fail(QStringLiteral("cannot copy %1").arg(name));
+    }
+}
+
+// As xsession::startGame, with the command line's arguments.
+void startGame(Game &game, const QString &folder, const QStringList &args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("plimbaro.*=true"));
+    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder + QStringLiteral("/runtime"));
+    env.insert(QStringLiteral("PLIMBARO_SEED"), QStringLiteral("5"));
+    const QString lsanOptions = env.value(QStringLiteral("LSAN_OPTIONS"));
+    env.insert(QStringLiteral("LSAN_OPTIONS"), (lsanOptions.isEmpty() ? QString() : lsanOptions + u':')
+                                                   + QStringLiteral("suppressions=" PLIMBARO_SOURCE_DIR "/tools/lsan.supp"));
+    game.process.setProcessEnvironment(env);
+    game.process.setProcessChannelMode(QProcess::MergedChannels);
+    dieWithParent(game.process);
+    game.process.start(folder + QStringLiteral("/plimbaro"), args);
+    if (!game.process.waitForStarted(10'000))
+        fail(QStringLiteral("the game did not start"));
+}
+
+void clickOnBoard(const Rect &board, QPoint at) { click(board.x + at.x(), board.y + at.y()); }
+
+// One round of Pilz, spelt without mistakes; with the voice, each of its
+// three words is heard after its `speak` line and the rest is silent.
+void playOneRound(const QString &folder, bool mute)
+{
+    say(mute ? QStringLiteral("---- with --mute") : QStringLiteral("---- with the voice"));
+    makeProgramFolder(folder);
+    Recording recording(folder + QStringLiteral("/monitor.raw"));
+    const int startMs = recording.nowMs();
+    Game game;
+    try {
+        startGame(game, folder, mute ? QStringList{"--mute"} : QStringList{});
+        const qint64 pid = game.process.processId();
+        game.waitFor(QStringLiteral("load frmSplash"), 30'000);
+        const Rect splash = waitForWindow(pid, 656, 475, QStringLiteral("splash"));
+        key(splash, QStringLiteral("space"));
+        game.waitFor(QStringLiteral("unload frmSplash"));
+        const Rect start = waitForWindow(pid, 800, 600, QStringLiteral("name entry"));
+        type(start, QStringLiteral("Ida"));
+        key(start, QStringLiteral("Return"));
+        game.waitFor(QStringLiteral("unload frmStart"));
+        game.waitFor(QStringLiteral("load frmOberflaeche"));
+        game.waitFor(QStringLiteral("round 1: .*"));
+        pause(500);
+        const Rect board = waitForWindow(pid, 800, 600, QStringLiteral("board"));
+
+        say(QStringLiteral("click on a picture"));
+        clickOnBoard(board, {kFirstPictureLeft + 50, 48 + 50});
+        const QRegularExpressionMatch laid = game.waitFor(QStringLiteral("tiles \"(.*)\": (.*)"), 30'000);
+        const int tilesMs = recording.nowMs();
+        if (laid.captured(1) != u"Pilz")
+            fail(QStringLiteral("the round's word is \"%1\"").arg(laid.captured(1)));
+        recording.expectSilence(startMs, tilesMs - kLeadMs, QStringLiteral("before the tiles appeared"));
+
+        const QString speak = QStringLiteral("speak \"Pilz\"");
+        int markMs = tilesMs;
+        if (!mute) {
+            game.waitFor(speak);
+            markMs = recording.nowMs();
+            recording.expectWord(markMs, QStringLiteral("when the tiles appeared"));
+        }
+        recording.waitUntil(markMs + kHearMs);
+        const int potMs = recording.nowMs();
+        recording.expectSilence(markMs + kHearMs - 300, potMs, QStringLiteral("before the pot was clicked"));
+
+        say(QStringLiteral("click on the pot"));
+        clickOnBoard(board, kPotCentre);
+        if (!mute) {
+            game.waitFor(speak);
+            markMs = recording.nowMs();
+            recording.expectWord(markMs, QStringLiteral("after a click on the pot"));
+        } else {
+            recording.waitUntil(potMs + kHearMs);
+        }
+
+        // Spelt in order; a correct tile glides away before the next click.
+        for (const QString &item : laid.captured(2).split(u' ', Qt::SkipEmptyParts)) {
+            const int cell = item.section(u'=', 0, 0).toInt();
+            const QString tag = item.section(u'=', 1);
+            clickOnBoard(board, kTileCells[cell] + QPoint(kTileSize / 2, kTileSize / 2));
+            game.waitFor(QStringLiteral("click %1 \"%2\" correct: .*").arg(cell).arg(tag));
+            pause(700);
+        }
+        const int spelt = recording.nowMs();
+        if (!mute) {
+            recording.expectSilence(markMs + kHearMs, spelt - kLeadMs, QStringLiteral("while the tiles were clicked"));
+            game.waitFor(speak);
+            markMs = recording.nowMs();
+            recording.expectWord(markMs, QStringLiteral("when the word was complete"));
+        }
+        game.waitFor(QStringLiteral("load frmRichtig"));
+        recording.waitUntil(recording.nowMs() + (mute ? kHearMs : 300));
+
+        game.readLines();
+        const qsizetype spoken = game.lines().filter(QRegularExpression(QStringLiteral("^speak "))).size();
+        if (spoken != (mute ? 0 : 3))
+            fail(QStringLiteral("%1 speak lines in the log").arg(spoken));
+        if (mute)
+            recording.expectSilence(startMs, recording.nowMs(), QStringLiteral("in the whole muted game"));
+        if (game.process.state() == QProcess::NotRunning)
+            fail(QStringLiteral("the game ended on its own"));
+        stop(game.process);
+        game.readLines();
+    } catch (const Failure &) {
+        game.readLines();
+        stop(game.process);
+        throw;
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    startClock(kWholeTestMs);
+    for (const char *tool : {"Xvfb", "xdotool", "pulseaudio", "pactl", "parec"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            std::printf("SKIP: %s is not installed\n", tool);
+            return 77;
+        }
+    }
+    QTemporaryDir soundDir;
+    QTemporaryDir folder;
+    QTemporaryDir muteFolder;
+    QProcess xvfb;
+    int status = 0;
+    try {
+        if (!soundDir.isValid() || !folder.isValid() || !muteFolder.isValid())
+            fail(QStringLiteral("no temporary folder"));
+        SoundServer server;
+        if (!server.start(soundDir.path())) {
+            std::printf("SKIP: no PulseAudio server starts here\n");
+            return 77;
+        }
+        say(QStringLiteral("PulseAudio with a null sink at %1").arg(soundDir.path()));
+        say(QStringLiteral("X server on %1").arg(startXServer(xvfb)));
+        playOneRound(folder.path(), false);
+        playOneRound(muteFolder.path(), true);
+        say(QStringLiteral("PASS"));
+    } catch (const Failure &failure) {
+        say(QStringLiteral("FAIL: ") + failure.what);
+        status = 1;
+    }
+    stop(xvfb);
+    return status;
+}
