@@ -12,6 +12,8 @@
 #include <QMediaDevices>
 #include <QPointer>
 
+#include <utility>
+
 namespace speech {
 
 namespace {
@@ -59,15 +61,8 @@ public:
         format.setSampleFormat(QAudioFormat::Int16);
         if (!device.isFormatSupported(format))
             return fail(QStringLiteral("der Tonausgang nimmt %1 Hz mono nicht").arg(rate));
-        m_sink = new QAudioSink(device, format, this);
-        QObject::connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            if (state == QAudio::IdleState) {
-                m_sink->stop(); // the word is over
-            } else if (state == QAudio::StoppedState && m_sink->error() != QAudio::NoError
-                       && m_sink->error() != QAudio::UnderrunError) {
-                fail(QStringLiteral("Tonausgabe gestört (Fehler %1)").arg(int(m_sink->error())));
-            }
-        });
+        m_device = device;
+        m_format = format;
         // The first synthesis reads the dictionaries; done now, not when a
         // child waits for the word.
         synthesize(QStringLiteral("Haus"));
@@ -81,8 +76,20 @@ public:
         const QByteArray samples = synthesize(espeakInput(word));
         if (samples.isEmpty())
             return fail(QStringLiteral("espeak-ng gibt für \"%1\" nichts aus").arg(word));
-        // New speech cuts off the old.
-        m_sink->stop();
+        // New speech cuts off the old: a sink of its own for every word, so
+        // nothing the old stream still reports can stop the new one.
+        dropSink();
+        m_sink = new QAudioSink(m_device, m_format, this);
+        QObject::connect(m_sink, &QAudioSink::stateChanged, this, [this, sink = m_sink](QAudio::State state) {
+            if (sink != m_sink)
+                return;
+            if (state == QAudio::IdleState) {
+                m_sink->stop(); // the word is over
+            } else if (state == QAudio::StoppedState && m_sink->error() != QAudio::NoError
+                       && m_sink->error() != QAudio::UnderrunError) {
+                fail(QStringLiteral("Tonausgabe gestört (Fehler %1)").arg(int(m_sink->error())));
+            }
+        });
         delete m_buffer;
         m_buffer = new WordBuffer(this);
         m_buffer->setData(samples);
@@ -93,15 +100,19 @@ public:
             fail(QStringLiteral("Tonausgabe startet nicht (Fehler %1)").arg(int(m_sink->error())));
     }
 
-    void stop()
-    {
-        if (m_sink)
-            m_sink->stop();
-        delete m_sink;
-        m_sink = nullptr;
-    }
+    void stop() { dropSink(); }
 
 private:
+    void dropSink()
+    {
+        if (!m_sink)
+            return;
+        QAudioSink *old = std::exchange(m_sink, nullptr);
+        old->disconnect(this);
+        old->stop();
+        delete old;
+    }
+
     // One warning, then silence for the rest of the game.
     void fail(const QString &why)
     {
@@ -116,6 +127,8 @@ private:
     EspeakSpeaker *m_owner;
     bool m_started = false;
     bool m_broken = false;
+    QAudioDevice m_device;
+    QAudioFormat m_format;
     QAudioSink *m_sink = nullptr;
     WordBuffer *m_buffer = nullptr;
 };

@@ -215,7 +215,8 @@ void startGame(Game &game, const QString &folder, const QStringList &args)
 void clickOnBoard(const Rect &board, QPoint at) { click(board.x + at.x(), board.y + at.y()); }
 
 // One round of Pilz, spelt without mistakes; with the voice, each of its
-// three words is heard after its `speak` line and the rest is silent.
+// five words (two of them quickly one after the other) is heard after its
+// `speak` line and the rest is silent.
 void playOneRound(const QString &folder, bool mute)
 {
     say(mute ? QStringLiteral("---- with --mute") : QStringLiteral("---- with the voice"));
@@ -268,6 +269,27 @@ void playOneRound(const QString &folder, bool mute)
             recording.waitUntil(potMs + kHearMs);
         }
 
+        // Two clicks on the pot 0.3 s apart: the second word cuts off the
+        // first and is heard to its end.
+        // (Each at another place: xdotool's mousemove --sync onto the
+        // pointer's own place waits for ever.)
+        say(QStringLiteral("two quick clicks on the pot"));
+        clickOnBoard(board, kPotCentre + QPoint(10, 5));
+        pause(300);
+        clickOnBoard(board, kPotCentre + QPoint(-10, -5));
+        if (!mute) {
+            game.waitFor(speak);
+            game.waitFor(speak);
+            markMs = recording.nowMs();
+            recording.waitUntil(markMs + kHearMs);
+            const double rms = recording.loudest(markMs + 250, markMs + 650);
+            say(QStringLiteral("%1 ms on (the second of two quick words): loudest RMS %2").arg(markMs).arg(rms, 0, 'f', 0));
+            if (rms < kLoud)
+                fail(QStringLiteral("the second of two quick words was not heard (RMS %1)").arg(rms, 0, 'f', 0));
+        } else {
+            recording.waitUntil(recording.nowMs() + kHearMs);
+        }
+
         // Spelt in order; a correct tile glides away before the next click.
         for (const QString &item : laid.captured(2).split(u' ', Qt::SkipEmptyParts)) {
             const int cell = item.section(u'=', 0, 0).toInt();
@@ -288,7 +310,7 @@ void playOneRound(const QString &folder, bool mute)
 
         game.readLines();
         const qsizetype spoken = game.lines().filter(QRegularExpression(QStringLiteral("^speak "))).size();
-        if (spoken != (mute ? 0 : 3))
+        if (spoken != (mute ? 0 : 5))
             fail(QStringLiteral("%1 speak lines in the log").arg(spoken));
         if (mute)
             recording.expectSilence(startMs, recording.nowMs(), QStringLiteral("in the whole muted game"));
