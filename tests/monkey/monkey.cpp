@@ -76,7 +76,7 @@ QRect rectOf(const Rect &r) { return {r.x, r.y, r.width, r.height}; }
 
 // Keys that must not close a feedback window or the evaluation.
 const QStringList kIdleKeys = {"a", "Escape", "Tab", "Left", "BackSpace", "F1", "shift+z", "ctrl+w", "alt+F4", "Delete"};
-// Keys for the board and the feedback windows, which take no text.
+// Keys for the board, where nothing takes text: Enter and space as well.
 const QStringList kBoardKeys = kIdleKeys + QStringList{"space", "Return", "KP_Enter", "Up", "x"};
 
 // ---- the monkey's dice ------------------------------------------------------
