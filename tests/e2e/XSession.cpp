@@ -205,12 +205,21 @@ QString startXServer(QProcess &xvfb)
 void startWindowManager(QProcess &openbox)
 {
     dieWithParent(openbox);
-    openbox.start(QStringLiteral("openbox"), {"--sm-disable"});
-    const QDeadlineTimer deadline(remainingMs(15'000));
-    while (!run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains(QStringLiteral("window id"))) {
-        if (openbox.state() == QProcess::NotRunning || deadline.hasExpired())
-            fail(QStringLiteral("openbox did not start"));
-        pause(100);
+    // A busy machine (other X servers and games beside this test) can make
+    // openbox slow to take over, or make it give up once: one more try.
+    const QDeadlineTimer deadline(remainingMs(40'000));
+    for (int attempt = 1;; ++attempt) {
+        openbox.start(QStringLiteral("openbox"), {"--sm-disable"});
+        while (openbox.state() != QProcess::NotRunning && !deadline.hasExpired()
+               && !run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains(QStringLiteral("window id")))
+            pause(100);
+        if (openbox.state() != QProcess::NotRunning && !deadline.hasExpired())
+            break;
+        const QString why = QString::fromLocal8Bit(openbox.readAllStandardError()).trimmed();
+        if (attempt == 2 || deadline.hasExpired())
+            fail(QStringLiteral("openbox did not start: ") + why);
+        say(QStringLiteral("openbox ended at once, starting it again: ") + why);
+        pause(500);
     }
     say(QStringLiteral("openbox manages the windows"));
 }
