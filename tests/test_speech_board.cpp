@@ -18,16 +18,6 @@ struct Recorder : speech::Speaker {
     void say(const QString &word) override { words << word; }
 };
 
-QList<int> tilesInSpellingOrder()
-{
-    const QStringList lines = testsupport::logLinesStartingWith("tiles ");
-    QList<int> order;
-    static const QRegularExpression pair("(\\d+)=\\S+");
-    for (const auto &m : pair.globalMatch(lines.last().section(": ", 1)))
-        order << m.captured(1).toInt();
-    return order;
-}
-
 } // namespace
 
 class TestSpeechBoard : public QObject {
@@ -86,7 +76,7 @@ void TestSpeechBoard::speaksAtTheRightMoments()
     }
     QCOMPARE(recorder.words.size(), muted ? 0 : 1);
 
-    const QList<int> order = tilesInSpellingOrder();
+    const QList<int> order = testsupport::tilesInSpellingOrder();
     b->picLetter_Click(order[0]);
     potClick();
     potClick();

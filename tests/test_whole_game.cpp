@@ -17,17 +17,6 @@
 
 namespace {
 
-// Tile indices of the word's units, in spelling order, from the `tiles` line.
-QList<int> tilesInSpellingOrder()
-{
-    const QStringList lines = testsupport::logLinesStartingWith("tiles ");
-    QList<int> order;
-    static const QRegularExpression pair("(\\d+)=\\S+");
-    for (const auto &m : pair.globalMatch(lines.last().section(": ", 1)))
-        order << m.captured(1).toInt();
-    return order;
-}
-
 void playUntilTilesAreLaidOut(frmOberflaeche *b, int slot)
 {
     b->picBilder_Click(slot);
@@ -99,7 +88,7 @@ void TestWholeGame::fiveRoundsCountExactlyTheClicks()
     int wrong = 0;
     for (int round = 1; round <= 5; ++round) {
         playUntilTilesAreLaidOut(b, round % 5);
-        const QList<int> order = tilesInSpellingOrder();
+        const QList<int> order = testsupport::tilesInSpellingOrder();
         QVERIFY(order.size() >= 2);
         // Wrong clicks in three rounds: the second unit where the first is due.
         if (round != 2 && round != 5) {
@@ -161,7 +150,7 @@ void TestWholeGame::correctTileGlidesToItsReservedPlace()
     QPointer<frmOberflaeche> b = platform::Form::load<frmOberflaeche>();
     const int slot = testsupport::logLinesStartingWith("round ").last().section(": ", 1).split(" | ").indexOf("Ball.png");
     playUntilTilesAreLaidOut(b, slot);
-    const QList<int> order = tilesInSpellingOrder(); // B, a, l, l
+    const QList<int> order = testsupport::tilesInSpellingOrder(); // B, a, l, l
     // Either l is right at position 3: click the second one first.
     b->picLetter_Click(order[0]);
     b->picLetter_Click(order[1]);
@@ -207,7 +196,7 @@ void TestWholeGame::clickPassesThroughABookedTile()
     b->show();
     QVERIFY(QTest::qWaitForWindowExposed(b));
     playUntilTilesAreLaidOut(b, 0);
-    const QList<int> order = tilesInSpellingOrder(); // P, i, l, z
+    const QList<int> order = testsupport::tilesInSpellingOrder(); // P, i, l, z
     platform::PictureBox *p = b->picLetter[order[0]];
     platform::PictureBox *i = b->picLetter[order[1]];
     p->move(248, 520);
@@ -281,7 +270,7 @@ void TestWholeGame::soundGroupAtTheStartKeepsItsCapital()
 
     QPointer<frmOberflaeche> b = platform::Form::load<frmOberflaeche>();
     playUntilTilesAreLaidOut(b, 0);
-    const QList<int> order = tilesInSpellingOrder();
+    const QList<int> order = testsupport::tilesInSpellingOrder();
     for (int tile : order)
         b->picLetter_Click(tile);
     QTRY_VERIFY_WITH_TIMEOUT(!b->cmdWeiter->isHidden(), 10000);

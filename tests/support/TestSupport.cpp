@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 
@@ -92,6 +93,16 @@ ModalAnswerer &answerer()
 }
 
 } // namespace
+
+QList<int> tilesInSpellingOrder()
+{
+    const QStringList lines = logLinesStartingWith(QStringLiteral("tiles "));
+    QList<int> order;
+    static const QRegularExpression pair(QStringLiteral("(\\d+)=\\S+"));
+    for (const auto &m : pair.globalMatch(lines.last().section(QStringLiteral(": "), 1)))
+        order << m.captured(1).toInt();
+    return order;
+}
 
 ProgramFolder::ProgramFolder()
 {

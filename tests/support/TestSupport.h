@@ -2,6 +2,7 @@
 // Helpers shared by the tests: a program folder of the test's own, the
 // diagnostic log as lines, and answers for modal windows.
 #include <QColor>
+#include <QList>
 #include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -37,6 +38,8 @@ private:
 QStringList logLines();
 QStringList logLinesStartingWith(const QString &prefix);
 void clearLog();
+// Tile indices of the word's units, in spelling order, from the last `tiles` line.
+QList<int> tilesInSpellingOrder();
 
 // Runs `answer` on the next modal window as soon as it is shown (polled from
 // the event loop, so it works inside nested modal calls).
