@@ -161,12 +161,15 @@ QString findImageFile(const QStringList &fileNames)
     }
     // A folder copied through a system that changed the letter case of
     // names (CB.GIF), or stored them decomposed (a cé.gif made on a Mac).
+    // Each folder is listed once, however many names are asked for.
+    QList<QStringList> listings;
+    for (const QString &folder : folders)
+        listings << QDir(folder).entryList(QDir::Files, QDir::Unsorted);
     for (const QString &name : fileNames) {
-        for (const QString &folder : folders) {
-            const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
-            for (const QString &candidate : files) {
+        for (qsizetype i = 0; i < folders.size(); ++i) {
+            for (const QString &candidate : listings.at(i)) {
                 if (sameNameOtherCase(candidate.normalized(QString::NormalizationForm_C), name))
-                    return folder + u'/' + candidate;
+                    return folders.at(i) + u'/' + candidate;
             }
         }
     }

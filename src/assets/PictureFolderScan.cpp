@@ -7,14 +7,6 @@
 
 namespace assets {
 
-namespace {
-void unusableFound(const QString &path)
-{
-    if (!isKnownUnusable(path))
-        markUnusable(path);
-}
-} // namespace
-
 PictureFolderScan scanPictureFolder(const QString &folder, int usableWanted)
 {
     PictureFolderScan scan;
@@ -37,7 +29,7 @@ PictureFolderScan scanPictureFolder(const QString &folder, int usableWanted)
                      || ((usableWanted < 0 || scan.usable.size() < usableWanted)
                          && readWordPicture(entry.filePath()).isNull()))) {
             judged.reading = {{}, rules::LeftOut::Unreadable, 0};
-            unusableFound(entry.filePath());
+            markUnusable(entry.filePath()); // remembered for the round set-up too
         }
         if (judged.reading.leftOut == rules::LeftOut::No) {
             scan.usable.append(judged);
