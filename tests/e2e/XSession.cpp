@@ -202,6 +202,20 @@ QString startXServer(QProcess &xvfb)
     return display;
 }
 
+void useGermanKeymap()
+{
+    // On a busy machine the new server can refuse the first connections
+    // for a moment: a few tries.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        int status = 0;
+        run(QStringLiteral("setxkbmap"), {"de"}, &status);
+        if (status == 0)
+            return;
+        pause(300);
+    }
+    fail(QStringLiteral("setxkbmap de failed five times"));
+}
+
 void startWindowManager(QProcess &openbox)
 {
     dieWithParent(openbox);

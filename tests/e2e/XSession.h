@@ -62,6 +62,8 @@ QString screenshot(const QString &name);
 
 // Starts an X server on a free display and points DISPLAY at it.
 QString startXServer(QProcess &xvfb);
+// The German keyboard map, so umlauts are typed as on a German keyboard.
+void useGermanKeymap();
 // Starts openbox on the test's X server and waits until it manages windows.
 void startWindowManager(QProcess &openbox);
 

@@ -393,7 +393,7 @@ int main(int argc, char *argv[])
         if (!folder.isValid() || !secondFolder.isValid())
             fail(QStringLiteral("no temporary folder"));
         say(QStringLiteral("X server on %1").arg(startXServer(xvfb)));
-        run(QStringLiteral("setxkbmap"), {"de"}); // umlauts typed as on a German keyboard
+        useGermanKeymap();
         playWholeGame(game, folder.path());
         // The second game under a window manager, where a window opened
         // later can end up behind a modal one.

@@ -727,7 +727,7 @@ int playGame(quint32 seed)
         Referee referee(pictures.usable, pictures.unusable);
 
         say(QStringLiteral("X server on %1").arg(startXServer(xvfb)));
-        run(QStringLiteral("setxkbmap"), {"de"});
+        useGermanKeymap();
         startGame(game, folder.path(),
                   {{QStringLiteral("BROWSER"), browser}, {QStringLiteral("PLIMBARO_SEED"), QString::number(gameSeed)}});
         Monkey monkey(game, referee, dice, name);
