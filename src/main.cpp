@@ -1,10 +1,13 @@
 // Plimbaro: a spelling game for children in their first school year.
 #include "assets/PictureFolderCheck.h"
+#include "platform/Backdrop.h"
 #include "platform/CommandLine.h"
 #include "platform/Fatal.h"
+#include "platform/Log.h"
 #include "platform/Program.h"
 #include "platform/Random.h"
 #include "report/PictureReport.h"
+#include "scaling/WindowScale.h"
 #include "screens/frmSplash.h"
 #include "speech/EspeakSpeaker.h"
 
@@ -13,6 +16,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -59,8 +63,12 @@ int main(int argc, char *argv[])
     if (line.action != platform::CommandLine::Action::Play)
         return runWithoutWindows(argc, argv, line);
 
+    // One scale for every window, fixed before the application object exists.
+    const scaling::WindowScale scale = scaling::setUpWindowScale(argc, argv, line.scale);
     QApplication app(argc, argv);
+    scaling::windowScaleApplied();
     nameTheProgram();
+    qCInfo(lcWindow).noquote() << scaling::scaleReport(scale);
     // The program ends when its last window is unloaded, not before.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::setUpFonts();
@@ -68,6 +76,12 @@ int main(int argc, char *argv[])
     // played again step by step.
     if (const QByteArray seed = qgetenv("PLIMBARO_SEED"); !seed.isEmpty())
         platform::seedRandom(seed.toUInt());
+
+    std::unique_ptr<platform::Backdrop> backdrop;
+    if (line.fullscreen) {
+        backdrop = std::make_unique<platform::Backdrop>();
+        backdrop->show();
+    }
 
     platform::runGuarded([] {
         // A bad picture folder is reported to the teacher before a child

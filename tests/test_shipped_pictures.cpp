@@ -20,9 +20,21 @@ QString dataDir()
     return QStringLiteral(PLIMBARO_SOURCE_DIR "/data");
 }
 
-QStringList wordPictureFiles()
+// The plain files: a picture's twin with twice the pixels (Ball@2x.png) goes
+// with it.
+QStringList plainFiles(const QString &folder, const QStringList &patterns = {})
 {
-    return QDir(dataDir() + QStringLiteral("/bilder")).entryList(QDir::Files, QDir::Name);
+    QStringList files = QDir(folder).entryList(patterns, QDir::Files, QDir::Name);
+    files.removeIf([](const QString &name) { return !rules::plainTwinName(name).isEmpty(); });
+    return files;
+}
+
+QStringList wordPictureFiles() { return plainFiles(dataDir() + QStringLiteral("/bilder")); }
+
+QString twinName(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return name.first(dot) + QStringLiteral("@2x") + name.sliced(dot);
 }
 
 // Size of an image file, read from its header (first frame for GIFs).
@@ -44,10 +56,12 @@ private slots:
     void fullTileSetAtTileSize();
     void everySoundGroupHasFourWords();
     void potFramesHaveTheBoxSize();
+    void everyPictureHasItsSharpTwin();
     void storedPictures_data();
     void storedPictures();
     void iconHasBothSizes();
     void logoHasItsSize();
+    void cursorFingertipIsTheHotSpot_data();
     void cursorFingertipIsTheHotSpot();
 };
 
@@ -80,7 +94,7 @@ void TestShippedPictures::everyWordPictureNamesAPlayableWord()
 
 void TestShippedPictures::everyTileOfEveryWordIsThere()
 {
-    const QStringList tiles = QDir(dataDir()).entryList({"c*.gif"}, QDir::Files);
+    const QStringList tiles = plainFiles(dataDir(), {"c*.gif"});
     const QSet<QString> present(tiles.begin(), tiles.end());
     QStringList faults;
     for (const QString &file : wordPictureFiles()) {
@@ -150,6 +164,29 @@ void TestShippedPictures::potFramesHaveTheBoxSize()
     }
 }
 
+void TestShippedPictures::everyPictureHasItsSharpTwin()
+{
+    // Where the game is drawn larger it shows the twin: the same picture
+    // with exactly twice the pixels each way.
+    QStringList paths;
+    for (const QString &name : plainFiles(dataDir(), {"*.gif"}))
+        paths << dataDir() + "/" + name;
+    for (const QString &name : wordPictureFiles())
+        paths << dataDir() + "/bilder/" + name;
+    for (const QString &name : plainFiles(":/pictures", {"*.jpg", "*.gif", "*.png"}))
+        paths << ":/pictures/" + name;
+    QVERIFY(paths.size() > 100);
+    QStringList faults;
+    for (const QString &path : paths) {
+        const QSize plain = imageSize(path);
+        const QSize twin = imageSize(twinName(path));
+        if (twin != plain * 2)
+            faults << QString("%1: %2 x %3 beside %4 x %5").arg(twinName(path)).arg(twin.width()).arg(twin.height())
+                          .arg(plain.width()).arg(plain.height());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
 void TestShippedPictures::storedPictures_data()
 {
     QTest::addColumn<QString>("resource");
@@ -175,6 +212,7 @@ void TestShippedPictures::iconHasBothSizes()
     const QList<QSize> sizes = QIcon(":/pictures/pencil.ico").availableSizes();
     QVERIFY2(sizes.contains(QSize(32, 32)), "no 32 x 32 image in pencil.ico");
     QVERIFY2(sizes.contains(QSize(16, 16)), "no 16 x 16 image in pencil.ico");
+    QVERIFY2(sizes.contains(QSize(64, 64)), "no 64 x 64 image in pencil.ico, for a screen drawn at twice the size");
 }
 
 void TestShippedPictures::logoHasItsSize()
@@ -184,17 +222,29 @@ void TestShippedPictures::logoHasItsSize()
     QCOMPARE(logo.defaultSize(), QSize(236, 55));
 }
 
+void TestShippedPictures::cursorFingertipIsTheHotSpot_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QPoint>("hotSpot");
+    QTest::newRow("plain") << ":/pictures/hand.png" << QPoint(12, 1);
+    QTest::newRow("twice the pixels") << ":/pictures/hand@2x.png" << QPoint(24, 2);
+}
+
 void TestShippedPictures::cursorFingertipIsTheHotSpot()
 {
-    // The game sets the hot spot at (12, 1): the fingertip must be there and
-    // nothing of the hand above it.
-    const QImage hand = QImage(":/pictures/hand.png").convertToFormat(QImage::Format_ARGB32);
+    // The game sets the hot spot at (12, 1) of the plain hand: the fingertip
+    // must be there and nothing of the hand above it.
+    QFETCH(QString, resource);
+    QFETCH(QPoint, hotSpot);
+    const QImage hand = QImage(resource).convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!hand.isNull());
     QVERIFY2(hand.hasAlphaChannel(), "the cursor needs a transparent ground");
-    QVERIFY2(qAlpha(hand.pixel(12, 1)) > 128, "no fingertip at (12, 1)");
-    for (int x = 0; x < hand.width(); ++x)
-        QVERIFY2(qAlpha(hand.pixel(x, 0)) < 64, qPrintable(QString("pixel (%1, 0) above the fingertip").arg(x)));
-    QCOMPARE(qAlpha(hand.pixel(0, 31)), 0);
+    QVERIFY2(qAlpha(hand.pixel(hotSpot)) > 128, "no fingertip at the hot spot");
+    for (int y = 0; y < hotSpot.y(); ++y) {
+        for (int x = 0; x < hand.width(); ++x)
+            QVERIFY2(qAlpha(hand.pixel(x, y)) < 64, qPrintable(QString("pixel (%1, %2) above the fingertip").arg(x).arg(y)));
+    }
+    QCOMPARE(qAlpha(hand.pixel(0, hand.height() - 1)), 0);
 }
 
 QTEST_MAIN(TestShippedPictures)

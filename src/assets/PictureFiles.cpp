@@ -3,6 +3,7 @@
 #include "words/FileNameWord.h"
 #include "platform/Log.h"
 #include "platform/Program.h"
+#include "scaling/WindowScale.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -100,7 +101,7 @@ QSize fitInside(QSize size, QSize most)
     return size.scaled(most, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-QImage readPicture(const QString &path, QSize most)
+QImage readPicture(const QString &path, QSize most, double ratio)
 {
     // Only a regular file: a pipe or a device would block the game for ever.
     // An empty one is told by its size alone.
@@ -112,17 +113,54 @@ QImage readPicture(const QString &path, QSize most)
     // The header tells most unusable files at once, without decoding.
     if (!reader.canRead())
         return {};
+    // The layout's size of the picture, in screen pixels.
+    const auto onScreen = [ratio](QSize layout) {
+        return (QSizeF(layout) * ratio).toSize().expandedTo(QSize(1, 1));
+    };
     const QSize size = reader.size();
-    if (size.isValid())
-        reader.setScaledSize(fitInside(size, most));
-    const QImage image = reader.read();
-    if (image.isNull() || (image.width() <= most.width() && image.height() <= most.height()))
+    if (size.isValid() && (size.width() > most.width() || size.height() > most.height() || ratio != 1))
+        reader.setScaledSize(onScreen(fitInside(size, most)));
+    QImage image = reader.read();
+    if (image.isNull())
         return image;
-    // A reader that cannot scale while it reads.
-    return image.scaled(fitInside(image.size(), most), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A reader that cannot tell the size before it reads.
+    const QSize wanted = onScreen(fitInside(QSizeF(QSizeF(image.size()) / ratio).toSize(), most));
+    if (!size.isValid() && image.size() != wanted)
+        image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
-QImage readWordPicture(const QString &path) { return readPicture(path, {kWordPictureMax, kWordPictureMax}); }
+QImage readScreenPicture(const QString &path, QSize most)
+{
+    const double ratio = scaling::screenRatio();
+    if (ratio <= 1)
+        return readPicture(path, most);
+    if (const QString twin = sharpTwinPath(path); !twin.isEmpty()) {
+        if (QImage sharp = readPicture(twin, most * 2); !sharp.isNull()) {
+            sharp.setDevicePixelRatio(2);
+            return sharp;
+        }
+    }
+    return readPicture(path, most, ratio);
+}
+
+QString sharpTwinPath(const QString &path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot <= path.lastIndexOf(u'/') + 1)
+        return {};
+    const QString twin = path.first(dot) + QStringLiteral("@2x") + path.sliced(dot);
+    return QFileInfo(twin).isFile() ? twin : QString();
+}
+
+bool isSharpTwin(const QString &folder, const QString &fileName)
+{
+    const QString plain = rules::plainTwinName(fileName);
+    return !plain.isEmpty() && QFileInfo::exists(folder + u'/' + plain);
+}
+
+QImage readWordPicture(const QString &path) { return readScreenPicture(path, {kWordPictureMax, kWordPictureMax}); }
 
 void markUnusable(const QString &path)
 {

@@ -34,11 +34,23 @@ void markUnusable(const QString &path);
 bool isKnownUnusable(const QString &path);
 QSet<QString> unusableNamesIn(const QString &folder);
 
-// A picture no larger than `most` (scaled down keeping its shape, never
-// below one pixel across); null when the file is not a regular file holding
-// a readable picture.
-QImage readPicture(const QString &path, QSize most);
+// A picture no larger than `most` layout pixels (scaled down keeping its
+// shape, never below one pixel across), read with `ratio` screen pixels to
+// each of them; null when the file is not a regular file holding a readable
+// picture.
+QImage readPicture(const QString &path, QSize most, double ratio = 1);
 QSize fitInside(QSize size, QSize most);
+
+// The same, read for the screen the game is drawn on: where the screen has
+// more pixels than the layout, from the file with twice the pixels beside
+// it (Ball@2x.png beside Ball.png) when there is one, else from the file
+// itself at the size the screen needs.
+QImage readScreenPicture(const QString &path, QSize most);
+// The path of that file with twice the pixels, or empty.
+QString sharpTwinPath(const QString &path);
+// Whether a file of a folder is the sharper twin of a picture beside it,
+// and so no picture of its own.
+bool isSharpTwin(const QString &folder, const QString &fileName);
 
 // A word picture, scaled down to fit 98 x 98 if it is larger.
 QImage readWordPicture(const QString &path);

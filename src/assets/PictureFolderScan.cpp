@@ -21,7 +21,9 @@ PictureFolderScan scanPictureFolder(const QString &folder, int usableWanted)
     const QFileInfoList entries =
         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, order);
     for (const QFileInfo &entry : entries) {
-        FolderEntry judged{entry.fileName(), rules::readFileName(entry.fileName())};
+        if (!entry.isDir() && isSharpTwin(folder, entry.fileName()))
+            continue;
+        FolderEntry judged{entry.fileName(), rules::readFileName(entry.fileName()), {}};
         if (entry.isDir())
             judged.reading = {{}, rules::LeftOut::Folder, 0};
         else if (judged.reading.leftOut == rules::LeftOut::No
@@ -32,6 +34,7 @@ PictureFolderScan scanPictureFolder(const QString &folder, int usableWanted)
             markUnusable(entry.filePath()); // remembered for the round set-up too
         }
         if (judged.reading.leftOut == rules::LeftOut::No) {
+            judged.sharpTwin = QFileInfo(sharpTwinPath(entry.filePath())).fileName();
             scan.usable.append(judged);
             continue;
         }

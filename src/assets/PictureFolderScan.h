@@ -11,6 +11,7 @@ namespace assets {
 struct FolderEntry {
     QString fileName;
     rules::NameReading reading; // the word, or why the entry is left out
+    QString sharpTwin; // the same picture with twice the pixels beside it, if any
 };
 
 struct PictureFolderScan {
@@ -20,7 +21,8 @@ struct PictureFolderScan {
     QList<FolderEntry> leftOut;
 };
 
-// Lists the folder, hidden entries and folders included. Named pictures are
+// Lists the folder, hidden entries and folders included. A sharper twin
+// (Ball@2x.png beside Ball.png) goes with its picture, not on a list. Named pictures are
 // opened until `usableWanted` have been found; with a negative number all
 // are opened and the lists are sorted by name. Past `usableWanted` the rest
 // of the folder is judged by name only.

@@ -1,13 +1,31 @@
 #include "StoredPictures.h"
 
+#include "PictureFiles.h"
+#include "scaling/WindowScale.h"
+
 namespace assets {
 
 namespace {
+// The picture drawn with twice the pixels (board@2x.jpg) where the screen has
+// more pixels than the layout.
+QPixmap storedAtScreenRatio(const QString &name)
+{
+    const QString path = QStringLiteral(":/pictures/") + name;
+    if (const QString twin = sharpTwinPath(path); scaling::pictureRatio() == 2 && !twin.isEmpty()) {
+        QPixmap sharp(twin);
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2);
+            return sharp;
+        }
+    }
+    return QPixmap(path);
+}
+
 // A resource, or a plain stand-in of the size the layout needs, so a screen
 // always keeps its geometry.
 QPixmap stored(const QString &name, QSize size, const QColor &standIn)
 {
-    QPixmap picture(QStringLiteral(":/pictures/") + name);
+    QPixmap picture = storedAtScreenRatio(name);
     if (picture.isNull()) {
         picture = QPixmap(size);
         picture.fill(standIn);
@@ -25,7 +43,7 @@ QIcon pencilIcon() { return QIcon(QStringLiteral(":/pictures/pencil.ico")); }
 
 QCursor handCursor()
 {
-    const QPixmap hand(QStringLiteral(":/pictures/hand.png"));
+    const QPixmap hand = storedAtScreenRatio(QStringLiteral("hand.png"));
     if (hand.isNull())
         return QCursor(Qt::PointingHandCursor);
     return QCursor(hand, 12, 1);

@@ -3,6 +3,7 @@
 #include "PictureFiles.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
+#include "scaling/WindowScale.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -14,7 +15,7 @@ QPixmap loadFramePicture(int frame)
 {
     const QString path = framePicturePath(frame);
     // No larger than the pot at rest, so a huge frame never covers the board.
-    const QImage picture = path.isEmpty() ? QImage() : readPicture(path, kFrameMax);
+    const QImage picture = path.isEmpty() ? QImage() : readScreenPicture(path, kFrameMax);
     if (picture.isNull()) {
         qCWarning(lcPictures).noquote() << QStringLiteral("missing frame picture 0") + QString::number(frame)
                                                 + QStringLiteral(".gif");
@@ -25,7 +26,10 @@ QPixmap loadFramePicture(int frame)
 
 QPixmap drawnTile(const QString &letters)
 {
-    QPixmap tile(kTileMax, kTileMax);
+    // In the screen's own pixels, so its letters are as sharp as any text.
+    const double ratio = scaling::screenRatio();
+    QPixmap tile((QSizeF(kTileMax, kTileMax) * ratio).toSize());
+    tile.setDevicePixelRatio(ratio);
     tile.fill(QColor(192, 192, 255));
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -35,20 +39,21 @@ QPixmap drawnTile(const QString &letters)
         font.setPointSizeF(font.pointSizeF() - 1);
     painter.setFont(font);
     painter.setPen(QColor(20, 20, 60));
-    painter.drawText(tile.rect(), Qt::AlignCenter, letters);
+    painter.drawText(QRect(0, 0, kTileMax, kTileMax), Qt::AlignCenter, letters);
     return tile;
 }
 
 QPixmap tileImage(const rules::TileUnit &unit)
 {
     const QString path = findImageFile(unit.imageFiles);
-    const QImage picture = path.isEmpty() ? QImage() : readPicture(path, {kTileMax, kTileMax});
+    const QImage picture = path.isEmpty() ? QImage() : readScreenPicture(path, {kTileMax, kTileMax});
     if (picture.isNull()) {
         qCWarning(lcPictures).noquote() << "missing letter image" << unit.imageFiles.first();
         return drawnTile(unit.letters);
     }
     // A tile too small to find or hit is drawn instead.
-    if (picture.width() < kTileMin || picture.height() < kTileMin) {
+    const QSizeF size = picture.deviceIndependentSize();
+    if (size.width() < kTileMin || size.height() < kTileMin) {
         qCWarning(lcPictures).noquote() << "letter image too small, tile drawn:" << QFileInfo(path).fileName();
         return drawnTile(unit.letters);
     }

@@ -61,8 +61,8 @@ void frmOberflaeche::NeueRunde()
 void frmOberflaeche::drawPictures()
 {
     const QString folder = assets::pictureFolder();
-    flbOrdner->setAccept([unusable = assets::unusableNamesIn(folder)](const QString &, const QString &name) {
-        return !unusable.contains(name) && assets::isWordPictureName(name);
+    flbOrdner->setAccept([unusable = assets::unusableNamesIn(folder)](const QString &path, const QString &name) {
+        return !unusable.contains(name) && !assets::isSharpTwin(path, name) && assets::isWordPictureName(name);
     });
     flbOrdner->setPath(folder);
 

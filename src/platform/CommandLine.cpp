@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "scaling/ScaleRule.h"
+
 #include <QCommandLineParser>
 
 namespace platform {
@@ -11,6 +13,8 @@ struct Options {
     QCommandLineOption version;
     QCommandLineOption check;
     QCommandLineOption mute;
+    QCommandLineOption scale;
+    QCommandLineOption fullscreen;
 };
 
 Options addOptions(QCommandLineParser &parser)
@@ -23,11 +27,21 @@ Options addOptions(QCommandLineParser &parser)
                                                   "nicht. Öffnet kein Fenster; Rückgabewert 0, wenn gespielt werden kann."));
     QCommandLineOption mute(QStringLiteral("mute"),
                             QStringLiteral("Startet das Spiel ohne Ton: die Wörter werden nicht vorgesprochen."));
+    QCommandLineOption scale(QStringLiteral("scale"),
+                             QStringLiteral("Zeichnet das Spiel N-mal so groß (0,5 bis 4; 1 ist die Grundgröße von "
+                                            "800 x 600 Bildpunkten). Ohne diese Angabe füllt das Spielbrett den "
+                                            "Bildschirm so weit, wie es ganz darauf passt."),
+                             QStringLiteral("N"));
+    QCommandLineOption fullscreen(QStringLiteral("fullscreen"),
+                                  QStringLiteral("Legt eine dunkle Fläche über den übrigen Bildschirm, solange das "
+                                                 "Spiel läuft: ein Klick daneben trifft nicht den Schreibtisch."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOption(check);
     parser.addOption(mute);
-    return {help, version, check, mute};
+    parser.addOption(scale);
+    parser.addOption(fullscreen);
+    return {help, version, check, mute, scale, fullscreen};
 }
 
 } // namespace
@@ -35,7 +49,7 @@ Options addOptions(QCommandLineParser &parser)
 CommandLine readCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    const auto [help, version, check, mute] = addOptions(parser);
+    const auto [help, version, check, mute, scale, fullscreen] = addOptions(parser);
     CommandLine line;
     if (!parser.parse(arguments)) {
         line.action = CommandLine::Action::Error;
@@ -43,6 +57,10 @@ CommandLine readCommandLine(const QStringList &arguments)
     } else if (!parser.positionalArguments().isEmpty()) {
         line.action = CommandLine::Action::Error;
         line.error = QStringLiteral("Unbekannte Angabe: ") + parser.positionalArguments().first();
+    } else if (parser.isSet(scale) && !rules::readScale(parser.value(scale))) {
+        line.action = CommandLine::Action::Error;
+        line.error = QStringLiteral("Ungültige Größe bei --scale: ") + parser.value(scale)
+                     + QStringLiteral(" (eine Zahl von 0,5 bis 4, etwa 1,5)");
     } else if (parser.isSet(help)) {
         line.action = CommandLine::Action::Help;
     } else if (parser.isSet(version)) {
@@ -51,6 +69,9 @@ CommandLine readCommandLine(const QStringList &arguments)
         line.action = CommandLine::Action::Check;
     }
     line.mute = parser.isSet(mute);
+    if (parser.isSet(scale))
+        line.scale = rules::readScale(parser.value(scale));
+    line.fullscreen = parser.isSet(fullscreen);
     return line;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The program's command line: --check, --mute, --help and --version, read with Qt's
-// parser before any window system is touched.
+// The program's command line: --check, --mute, --scale, --fullscreen, --help
+// and --version, read with Qt's parser before any window system is touched.
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace platform {
 
@@ -11,6 +13,8 @@ struct CommandLine {
     Action action = Action::Play;
     QString error; // one line, for Action::Error
     bool mute = false; // play without speech
+    std::optional<double> scale; // none: fitted to the screen
+    bool fullscreen = false; // a dark backdrop over the rest of the screen
 };
 
 // Needs no application object, so it can choose which one to make.

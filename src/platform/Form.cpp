@@ -69,7 +69,8 @@ void Form::centreOnScreen()
     // Computed here and moved before showing: without a window manager Qt's
     // own placement is off by some pixels.
     QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, width(), height());
+    // The available area: a panel at the screen's edge never covers the board.
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, width(), height());
     moveTwips((area.x() + (area.width() - width()) / 2) * kTwipsPerPixel,
               (area.y() + (area.height() - height()) / 2) * kTwipsPerPixel);
 }
@@ -153,7 +154,9 @@ void Form::paintEvent(QPaintEvent *event)
     QDialog::paintEvent(event);
     if (!m_background.isNull()) {
         // Unscaled from the top-left corner; what lies beyond the window is cut off.
+        // Smoothly, where the screen's scale is not the picture's.
         QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(0, 0, m_background);
     }
 }

@@ -33,6 +33,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     // A disabled box (a parked tile, the chosen picture) shows its picture as
     // it is, not greyed out as a disabled label would.
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform); // a picture between two screen scales
     painter.drawPixmap(contentsRect().topLeft(), pixmap());
     drawFrame(&painter);
 }

@@ -68,9 +68,12 @@ int writePictureReport(QTextStream &out)
     out << QStringLiteral("Gespielt werden:\n");
     if (scan.usable.isEmpty())
         out << QStringLiteral("  (keine)\n");
-    for (const assets::FolderEntry &entry : scan.usable)
-        out << "  " << entry.fileName << ": " << entry.reading.word << " (" << tilesOf(entry.reading.word, &anyDrawn)
-            << ")\n";
+    for (const assets::FolderEntry &entry : scan.usable) {
+        out << "  " << entry.fileName;
+        if (!entry.sharpTwin.isEmpty())
+            out << " (+ " << entry.sharpTwin << ')';
+        out << ": " << entry.reading.word << " (" << tilesOf(entry.reading.word, &anyDrawn) << ")\n";
+    }
     if (anyDrawn)
         out << QStringLiteral("  * Für diese Buchstaben gibt es kein Bild; das Plättchen wird gezeichnet.\n");
 

@@ -51,6 +51,15 @@ NameReading readFileName(const QString &fileName)
     return {base.left(end), LeftOut::No, int(end)};
 }
 
+QString plainTwinName(const QString &fileName)
+{
+    static const QString mark = QStringLiteral("@2x");
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot < mark.size() + 1 || QStringView(fileName).sliced(dot - mark.size(), mark.size()) != mark)
+        return {};
+    return fileName.first(dot - mark.size()) + fileName.sliced(dot);
+}
+
 std::optional<QString> wordFromFileName(const QString &fileName)
 {
     NameReading reading = readFileName(fileName);

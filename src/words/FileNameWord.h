@@ -34,6 +34,11 @@ NameReading readFileName(const QString &fileName);
 // The word, or nothing when the file is left out for its name.
 std::optional<QString> wordFromFileName(const QString &fileName);
 
+// "Ball@2x.png" gives "Ball.png": a picture drawn with twice the pixels is
+// named like its plain one with "@2x" before the extension, and stands
+// beside it. Empty for any other name.
+QString plainTwinName(const QString &fileName);
+
 // Why a file is left out, in words for the teacher.
 QString leftOutText(const NameReading &reading);
 

@@ -24,7 +24,7 @@ export XDG_RUNTIME_DIR="$build/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # Old tiles and frames go first, so a renamed picture leaves nothing behind.
-rm -f "$repo"/data/c*.gif "$repo"/data/0[0-9].gif
+rm -f "$repo"/data/c*.gif "$repo"/data/0[0-9].gif "$repo"/data/0[0-9]@2x.gif
 "$build/artgen" generate "$repo" "$build" "$twemoji"
 
 # ImageMagick writes what Qt cannot (GIF) and assembles the icon. No dates,

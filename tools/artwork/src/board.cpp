@@ -169,15 +169,16 @@ void sittingCat(QPainter& p, QPointF feet, double h)
     p.restore();
 }
 
-} // namespace
-
-void makeBoard()
+// The room on an 800 x 600 canvas, drawn scale times as large.
+QImage drawBoard(int scale)
 {
     Rng rng(31);
-    QImage img(800, 600, QImage::Format_RGB32);
+    QImage img(800 * scale, 600 * scale, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (scale != 1)
+        p.scale(scale, scale);
 
     stoneWall(p, QRectF(0, 0, 800, 320), rng);
     // Two narrow windows in the middle gaps between the picture boxes
@@ -187,7 +188,7 @@ void makeBoard()
     // Cobweb in the top left corner: the score and greeting sit in the
     // top right, and web lines behind them make the text hard to read.
     // Small enough to end above the first picture box.
-    placeBottomCentre(p, twemoji("1f578.svg", 200, {{"#99AAB5", "#8A8FA8"}}), QPointF(27, 47), 52);
+    placeBottomCentre(p, twemoji("1f578.svg", 200 * scale, {{"#99AAB5", "#8A8FA8"}}), QPointF(27, 47), 52);
 
     // Shelf the word pictures stand on, with little bottles between them
     {
@@ -208,9 +209,9 @@ void makeBoard()
             p.setBrush(QColor(70, 44, 26));
             p.drawPath(br);
         }
-        placeBottomCentre(p, twemoji("1f9ea.svg", 200), QPointF(166, 151), 34);
-        placeBottomCentre(p, twemoji("2697.svg", 200), QPointF(184, 151), 24);
-        placeBottomCentre(p, twemoji("1f989.svg", 200), QPointF(624.5, 151), 40);
+        placeBottomCentre(p, twemoji("1f9ea.svg", 200 * scale), QPointF(166, 151), 34);
+        placeBottomCentre(p, twemoji("2697.svg", 200 * scale), QPointF(184, 151), 24);
+        placeBottomCentre(p, twemoji("1f989.svg", 200 * scale), QPointF(624.5, 151), 40);
     }
 
     // Table top, from the wall to the front edge
@@ -286,7 +287,7 @@ void makeBoard()
         p.drawEllipse(flame, 300, 300);
     }
     // Open book and candle left, above the pot's box
-    placeBottomCentre(p, twemoji("1f4d6.svg", 300), QPointF(70, 404), 62);
+    placeBottomCentre(p, twemoji("1f4d6.svg", 300 * scale), QPointF(70, 404), 62);
     {
         p.setBrush(QColor(0, 0, 0, 90));
         p.drawEllipse(QPointF(170, 404), 34, 7);
@@ -335,7 +336,7 @@ void makeBoard()
     {
         p.setBrush(QColor(0, 0, 0, 90));
         p.drawEllipse(QPointF(754, 394), 30, 6);
-        placeBottomCentre(p, twemoji("1f52e.svg", 300), QPointF(754, 396), 64);
+        placeBottomCentre(p, twemoji("1f52e.svg", 300 * scale), QPointF(754, 396), 64);
         p.setBrush(QColor(0, 0, 0, 100));
         p.drawEllipse(QPointF(756, 588), 34, 6);
         sittingCat(p, QPointF(754, 588), 118);
@@ -347,7 +348,15 @@ void makeBoard()
     vig.setColorAt(1.0, QColor(0, 0, 10, 120));
     p.fillRect(img.rect(), vig);
     p.end();
-    saveJpeg(img, paths().repo + "/src/assets/pictures/board.jpg", 90);
+    return img;
+}
+
+} // namespace
+
+void makeBoard()
+{
+    for (int s : kScales)
+        saveJpeg(drawBoard(s), scaledName(paths().repo + "/src/assets/pictures/board.jpg", s), 90);
 }
 
 } // namespace art

@@ -173,11 +173,21 @@ void ensureDir(const QString& dir)
         fail("cannot create " + dir);
 }
 
-void savePng(const QImage& img, const QString& file)
+QString scaledName(const QString& file, int scale)
+{
+    if (scale == 1)
+        return file;
+    const int dot = file.lastIndexOf('.');
+    const int slash = file.lastIndexOf('/');
+    const QString tag = QString("@%1x").arg(scale);
+    return dot > slash ? file.left(dot) + tag + file.mid(dot) : file + tag;
+}
+
+void savePng(const QImage& img, const QString& file, int compression)
 {
     ensureDir(QFileInfo(file).absolutePath());
     QImageWriter w(file, "png");
-    w.setCompression(9);
+    w.setCompression(compression);
     if (!w.write(img))
         fail("cannot write " + file + ": " + w.errorString());
 }

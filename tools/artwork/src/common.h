@@ -54,7 +54,22 @@ QImage fitOnWhite(const QImage& img, int w, int h, int margin);
 // scaled to the given height.
 void placeBottomCentre(QPainter& p, const QImage& img, QPointF bottom, double height);
 
-void savePng(const QImage& img, const QString& file);
+// Every picture the game ships comes in two sizes: plain, and drawn afresh
+// at twice the size for screens where the game scales its windows up. The
+// large one is named like the plain one with "@2x" before the extension,
+// the name Qt looks for.
+inline constexpr int kScales[] = {1, 2};
+QString scaledName(const QString& file, int scale);
+
+// Qt 6 reads a PNG's compression as 0 to 100, so the 9 the plain pictures
+// have always been written with means next to none (a word picture takes
+// 29 KB, not 5 KB). They keep their bytes; the @2x pictures are packed
+// fully, which changes the file size only, never a pixel.
+inline constexpr int kPngAsBefore = 9;
+inline constexpr int kPngPacked = 100;
+inline int pngCompression(int scale) { return scale == 1 ? kPngAsBefore : kPngPacked; }
+
+void savePng(const QImage& img, const QString& file, int compression = kPngAsBefore);
 void saveJpeg(const QImage& img, const QString& file, int quality);
 void ensureDir(const QString& dir);
 

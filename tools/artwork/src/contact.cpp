@@ -60,19 +60,39 @@ struct Sheet {
     }
 };
 
-// The scenes with the game's widgets drawn over them roughly where the
-// game puts them, to judge whether text and tiles stay readable.
-QImage boardMockup(const QString& repo)
+// The plain pictures of a folder, without their @2x files.
+QStringList plainFiles(const QDir& dir, const QStringList& filters = {})
 {
-    QImage img(repo + "/src/assets/pictures/board.jpg");
+    QStringList out;
+    for (const QString& f : dir.entryList(filters, QDir::Files, QDir::Name))
+        if (!f.contains("@2x"))
+            out << f;
+    return out;
+}
+
+// A picture as the game shows it at the given scale: the @2x file with
+// its device pixel ratio set, so that it is drawn at its plain size.
+QImage picture(const QString& file, int scale)
+{
+    QImage img(scaledName(file, scale));
+    img.setDevicePixelRatio(scale);
+    return img;
+}
+
+// The scenes with the game's widgets drawn over them roughly where the
+// game puts them, to judge whether text and tiles stay readable. At scale
+// 2 the same mockup is drawn from the @2x pictures, twice as large.
+QImage boardMockup(const QString& repo, int s)
+{
+    QImage img = picture(repo + "/src/assets/pictures/board.jpg", s);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QDir bilder(repo + "/data/bilder");
-    const QStringList pics = bilder.entryList(QDir::Files, QDir::Name);
+    const QStringList pics = plainFiles(bilder);
     for (int i = 0; i < 5 && i < pics.size(); ++i) {
         const int x = 48 + i * 150;
         p.fillRect(QRect(x, 48, 100, 100), Qt::black);
-        p.drawImage(x + 1, 49, QImage(bilder.filePath(pics[i * 7 % pics.size()])));
+        p.drawImage(x + 1, 49, picture(bilder.filePath(pics[i * 7 % pics.size()]), s));
     }
     QFont f("Liberation Sans");
     f.setPointSizeF(18);
@@ -85,19 +105,20 @@ QImage boardMockup(const QString& repo)
     p.drawRect(48, 192, 704, 72);
     const QStringList row = {"sch", "u", "l"};
     for (int i = 0; i < row.size(); ++i)
-        p.drawImage(56 + i * 49, 200, QImage(repo + "/data/c" + row[i] + ".gif"));
+        p.drawImage(56 + i * 49, 200, picture(repo + "/data/c" + row[i] + ".gif", s));
     const QStringList grid = {"e", "F", "au", "st", "B", "m", "ei", "o", "ch", "ä", "g", "ß"};
     for (int i = 0; i < 12; ++i)
-        p.drawImage(248 + (i % 4) * 136, 360 + (i / 4) * 80, QImage(repo + "/data/c" + grid[i] + ".gif"));
-    p.drawImage(1, 417, QImage(repo + "/data/02.gif"));
+        p.drawImage(248 + (i % 4) * 136, 360 + (i / 4) * 80,
+                    picture(repo + "/data/c" + grid[i] + ".gif", s));
+    p.drawImage(1, 417, picture(repo + "/data/02.gif", s));
     p.drawRect(0, 416, 207, 175);
     p.fillRect(QRect(680, 272, 73, 25), QColor(255, 255, 0));
     return img;
 }
 
-QImage startMockup(const QString& repo)
+QImage startMockup(const QString& repo, int s)
 {
-    QImage img(repo + "/src/assets/pictures/start.jpg");
+    QImage img = picture(repo + "/src/assets/pictures/start.jpg", s);
     QPainter p(&img);
     QFont f("Liberation Sans");
     f.setPointSizeF(27.75);
@@ -116,9 +137,10 @@ QImage startMockup(const QString& repo)
     return img;
 }
 
-QImage evaluationMockup(const QString& repo)
+QImage evaluationMockup(const QString& repo, int s)
 {
-    QImage img = QImage(repo + "/src/assets/pictures/evaluation.jpg").copy(0, 0, 732, 579);
+    QImage img = picture(repo + "/src/assets/pictures/evaluation.jpg", s).copy(0, 0, 732 * s, 579 * s);
+    img.setDevicePixelRatio(s);
     QPainter p(&img);
     p.fillRect(QRect(0, 0, 729, 25), QColor(212, 208, 200));
     QFont f("Liberation Sans");
@@ -146,12 +168,12 @@ void makeContactSheet(const QString& file)
 
     s.heading("Word pictures (data/bilder, 98 x 98)");
     QDir bilder(repo + "/data/bilder");
-    for (const QString& f : bilder.entryList(QDir::Files, QDir::Name))
+    for (const QString& f : plainFiles(bilder))
         s.add(QImage(bilder.filePath(f)), f);
 
     s.heading("Tiles (data/c*.gif, 47 x 47) and words set from them, 1:1 and 2:1");
     QDir data(repo + "/data");
-    for (const QString& f : data.entryList({"c*.gif"}, QDir::Files, QDir::Name))
+    for (const QString& f : plainFiles(data, {"c*.gif"}))
         s.add(QImage(data.filePath(f)), f);
     s.newline();
     const auto row = [&](const QStringList& units, double scale) {
@@ -220,9 +242,12 @@ void makeContactSheet(const QString& file)
         s.add(QImage(pics + f), f, 0.5);
     s.newline();
     s.p.end();
-    savePng(boardMockup(repo), paths().build + "/mockup-board.png");
-    savePng(startMockup(repo), paths().build + "/mockup-start.png");
-    savePng(evaluationMockup(repo), paths().build + "/mockup-evaluation.png");
+    for (int sc : kScales) {
+        const QString b = paths().build;
+        savePng(boardMockup(repo, sc), scaledName(b + "/mockup-board.png", sc));
+        savePng(startMockup(repo, sc), scaledName(b + "/mockup-start.png", sc));
+        savePng(evaluationMockup(repo, sc), scaledName(b + "/mockup-evaluation.png", sc));
+    }
     QImage out = s.img.copy(0, 0, s.img.width(), std::min(s.img.height(), s.y + 8));
     savePng(out, file);
 }

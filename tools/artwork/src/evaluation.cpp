@@ -33,16 +33,17 @@ void drawSoftClouds(QPainter &p, Rng &rng, int count, QPointF xRange, QPointF yR
     }
 }
 
-} // namespace
-
-void makeEvaluation()
+// The scene on an 800 x 600 canvas, drawn scale times as large.
+QImage drawEvaluation(int scale)
 {
     Rng rng(4711);
-    QImage img(800, 600, QImage::Format_RGB32);
+    QImage img(800 * scale, 600 * scale, QImage::Format_RGB32);
     img.fill(QColor(232, 234, 230));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (scale != 1)
+        p.scale(scale, scale);
 
     // Rainy sky, light behind the text on the left
     QLinearGradient sky(0, 28, 0, 330);
@@ -148,7 +149,16 @@ void makeEvaluation()
     p.fillRect(QRectF(0, 0, 800, 28), Qt::black);
     p.fillRect(QRectF(0, 556, 800, 44), Qt::black);
     p.end();
-    saveJpeg(img, paths().repo + "/src/assets/pictures/evaluation.jpg", 90);
+    return img;
+}
+
+} // namespace
+
+void makeEvaluation()
+{
+    for (int s : kScales)
+        saveJpeg(drawEvaluation(s),
+                 scaledName(paths().repo + "/src/assets/pictures/evaluation.jpg", s), 90);
 }
 
 } // namespace art

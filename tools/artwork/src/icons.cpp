@@ -86,11 +86,12 @@ QImage drawPencil(int size)
     return img.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// White pointing hand with a blue cuff, drawn on a 32 x 32 grid; the
-// index fingertip's top pixel is (12, 1), the cursor's hot spot.
-QImage drawHand()
+// White pointing hand with a blue cuff, drawn on a 32 x 32 grid, scale
+// times as large; the index fingertip's top pixel, the cursor's hot spot,
+// is (12, 1) at scale 1 and (24, 2) at scale 2.
+QImage drawHand(int scale)
 {
-    constexpr double ss = 8.0;
+    const double ss = 8.0 * scale;
     QImage img(int(32 * ss), int(32 * ss), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -134,7 +135,7 @@ QImage drawHand()
     p.setPen(QPen(QColor(140, 190, 255), 0.8));
     p.drawLine(QPointF(11.5, 27.0), QPointF(24.0, 27.0));
     p.end();
-    return img.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return img.scaled(32 * scale, 32 * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QString num(double v)
@@ -169,14 +170,21 @@ QString svgPathData(const QPainterPath& path)
 
 void makeIcons()
 {
+    // The icon file: 32 and 16 first as before (a reader that takes only
+    // the first image gets the 32), then 64 and 48 for scaled-up windows.
     const QString b = paths().build + "/icons/";
-    savePng(drawPencil(32), b + "pencil32.png");
-    savePng(drawPencil(16), b + "pencil16.png");
-    queueConversion("ico", b + "pencil32.png," + b + "pencil16.png",
-                    paths().repo + "/src/assets/pictures/pencil.ico");
+    QStringList parts;
+    for (int s : {32, 16, 64, 48}) {
+        const QString png = b + QString("pencil%1.png").arg(s);
+        savePng(drawPencil(s), png);
+        parts << png;
+    }
+    queueConversion("ico", parts.join(','), paths().repo + "/src/assets/pictures/pencil.ico");
     for (int s : {16, 32, 48, 128, 256})
         savePng(drawPencil(s), paths().repo + QString("/packaging/icons/plimbaro-%1.png").arg(s));
-    savePng(drawHand(), paths().repo + "/src/assets/pictures/hand.png");
+    for (int s : kScales)
+        savePng(drawHand(s), scaledName(paths().repo + "/src/assets/pictures/hand.png", s),
+                pngCompression(s));
 }
 
 // The logo of the (made-up) vocational college: a wire-frame icosahedron

@@ -2,8 +2,9 @@
 //
 //   artgen generate REPO BUILD TWEMOJI   draw all pictures (PNG, JPEG, SVG)
 //                                        and write BUILD/convert.list
-//   artgen sheet REPO BUILD TWEMOJI      draw BUILD/contact-sheet.png from
-//                                        the finished files
+//   artgen sheet REPO BUILD TWEMOJI      draw BUILD/contact-sheet.png and
+//                                        BUILD/compare-2x.png from the
+//                                        finished files
 #include "common.h"
 #include "outputs.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
     art::setPaths({args[2], args[3], args[4]});
     if (args[1] == "sheet") {
         art::makeContactSheet(args[3] + "/contact-sheet.png");
+        art::makeComparison(args[3] + "/compare-2x.png");
         return 0;
     }
     const auto step = [](const char* what, void (*fn)()) {

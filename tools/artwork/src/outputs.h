@@ -23,9 +23,11 @@ void makeEvaluation();
 void makeIcons();
 void makeLogo();
 
-// Pot picture in one of three poses (-1 tilted left, 0 upright, 1 right).
-QImage drawPot(int pose);
+// Pot picture in one of three poses (-1 tilted left, 0 upright, 1 right),
+// 206 x 174 times scale.
+QImage drawPot(int pose, int scale);
 
 void makeContactSheet(const QString& file);
+void makeComparison(const QString& file);
 
 } // namespace art

@@ -147,14 +147,15 @@ void drawPotBody(QPainter& p, Rng& rng)
 
 } // namespace
 
-QImage drawPot(int pose)
+QImage drawPot(int pose, int scale)
 {
     Rng rng(1000 + uint64_t(pose + 1) * 17);
-    QImage big(int(kW * kSS), int(kH * kSS), QImage::Format_RGB32);
+    const double ss = kSS * scale;
+    QImage big(int(kW * ss), int(kH * ss), QImage::Format_RGB32);
     big.fill(Qt::white);
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kSS, kSS);
+    p.scale(ss, ss);
 
     // Back row of log ends, then the flames, then the pot, then the front.
     for (double x : {40.0, 72.0, 103.0, 134.0, 166.0})
@@ -192,20 +193,23 @@ QImage drawPot(int pose)
         logEnd(p, QPointF(x, 163.5 - 4.0 * t * t), 10.5);
     }
     p.end();
-    return big.scaled(kW, kH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return big.scaled(kW * scale, kH * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void makePotFrames()
 {
     const char* names[] = {"01", "02", "03"};
-    for (int pose = -1; pose <= 1; ++pose) {
-        const QString png = paths().build + "/pot/" + names[pose + 1] + ".png";
-        savePng(drawPot(pose), png);
-        queueConversion("gif", png, paths().repo + "/data/" + names[pose + 1] + ".gif");
+    for (int s : kScales) {
+        for (int pose = -1; pose <= 1; ++pose) {
+            const QString png = scaledName(paths().build + "/pot/" + names[pose + 1] + ".png", s);
+            savePng(drawPot(pose, s), png);
+            queueConversion("gif", png,
+                            scaledName(paths().repo + "/data/" + names[pose + 1] + ".gif", s));
+        }
+        const QString box = scaledName(paths().build + "/pot/box.png", s);
+        savePng(drawPot(0, s), box);
+        queueConversion("gif", box, scaledName(paths().repo + "/src/assets/pictures/box.gif", s));
     }
-    const QString box = paths().build + "/pot/box.png";
-    savePng(drawPot(0), box);
-    queueConversion("gif", box, paths().repo + "/src/assets/pictures/box.gif");
 }
 
 } // namespace art

@@ -52,15 +52,16 @@ QPainterPath ridge(double baseY, double amp, double y0, Rng& rng, int steps, dou
     return m;
 }
 
-} // namespace
-
-void makeStart()
+// The scene on an 800 x 600 canvas, drawn scale times as large.
+QImage drawStart(int scale)
 {
     Rng rng(2024);
-    QImage img(800, 600, QImage::Format_RGB32);
+    QImage img(800 * scale, 600 * scale, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (scale != 1)
+        p.scale(scale, scale);
 
     // Evening sky: deep violet at the top (white title), pink low down.
     QLinearGradient sky(0, 0, 0, 330);
@@ -263,12 +264,12 @@ void makeStart()
     drawPine(p, QPointF(30, 560), 160, QColor(34, 84, 62), rng);
 
     // Flowers, mushrooms and butterflies
-    const QImage daisy = twemoji("1f33c.svg", 120);
-    const QImage tulip = twemoji("1f337.svg", 120);
-    const QImage blossom = twemoji("1f338.svg", 120);
-    const QImage shroom = twemoji("1f344.svg", 120);
-    const QImage fly = twemoji("1f98b.svg", 120);
-    const QImage sparkle = twemoji("2728.svg", 120);
+    const QImage daisy = twemoji("1f33c.svg", 120 * scale);
+    const QImage tulip = twemoji("1f337.svg", 120 * scale);
+    const QImage blossom = twemoji("1f338.svg", 120 * scale);
+    const QImage shroom = twemoji("1f344.svg", 120 * scale);
+    const QImage fly = twemoji("1f98b.svg", 120 * scale);
+    const QImage sparkle = twemoji("2728.svg", 120 * scale);
     for (int i = 0; i < 26; ++i) {
         const double x = rng.uniform(40, 790), y = rng.uniform(450, 598);
         if ((x > 630 && y > 470 && y < 520) || (x < 50 && y > 525)) // keep buttons clear
@@ -310,7 +311,15 @@ void makeStart()
     vig.setColorAt(1.0, QColor(20, 0, 30, 90));
     p.fillRect(img.rect(), vig);
     p.end();
-    saveJpeg(img, paths().repo + "/src/assets/pictures/start.jpg", 90);
+    return img;
+}
+
+} // namespace
+
+void makeStart()
+{
+    for (int s : kScales)
+        saveJpeg(drawStart(s), scaledName(paths().repo + "/src/assets/pictures/start.jpg", s), 90);
 }
 
 } // namespace art

@@ -1,6 +1,6 @@
-// Letter and sound-group tiles: 47 x 47, light blue, Andika Bold, every
-// tile on the same baseline and at the same size so that a row of tiles
-// reads as one word.
+// Letter and sound-group tiles: 47 x 47 (94 x 94 for @2x), light blue,
+// Andika Bold, every tile on the same baseline and at the same size so that
+// a row of tiles reads as one word.
 #include "common.h"
 #include "outputs.h"
 
@@ -65,32 +65,37 @@ void makeTiles()
         if (bottom - top <= kTile - 2 * kMarginY)
             break;
     }
-    font.setPixelSize(px);
-    const QFontMetricsF fm(font);
     // Centre the shared ink band in the tile.
     const double baseline = std::round((kTile - (bottom - top)) / 2.0 - top);
     std::printf("tiles: Andika Bold %d px, baseline at y %.0f\n", px, baseline);
 
-    for (const QString& t : texts) {
-        QImage img(kTile, kTile, QImage::Format_RGB32);
-        img.fill(QColor(192, 192, 255));
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setFont(font);
-        p.setPen(QColor(16, 16, 48));
-        const QRectF ink = fm.tightBoundingRect(t);
-        const double room = kTile - 2 * kMarginX;
-        // Wide groups (sch, Sch) are narrowed a little rather than made smaller,
-        // so that they keep the height of their neighbours.
-        const double sx = ink.width() > room ? room / ink.width() : 1.0;
-        p.translate(kTile / 2.0, baseline);
-        p.scale(sx, 1.0);
-        p.drawText(QPointF(-ink.left() - ink.width() / 2.0, 0), t);
-        p.end();
-        const QString png = paths().build + "/tiles/c" + t + ".png";
-        savePng(img, png);
-        queueConversion("tile", png, paths().repo + "/data/c" + t + ".gif");
+    // The @2x tiles use twice the size, baseline and margins: the same tile,
+    // only sharper.
+    for (int s : kScales) {
+        font.setPixelSize(px * s);
+        const QFontMetricsF fm(font);
+        const int tile = kTile * s;
+        for (const QString& t : texts) {
+            QImage img(tile, tile, QImage::Format_RGB32);
+            img.fill(QColor(192, 192, 255));
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.setFont(font);
+            p.setPen(QColor(16, 16, 48));
+            const QRectF ink = fm.tightBoundingRect(t);
+            const double room = tile - 2 * kMarginX * s;
+            // Wide groups (sch, Sch) are narrowed a little rather than made
+            // smaller, so that they keep the height of their neighbours.
+            const double sx = ink.width() > room ? room / ink.width() : 1.0;
+            p.translate(tile / 2.0, baseline * s);
+            p.scale(sx, 1.0);
+            p.drawText(QPointF(-ink.left() - ink.width() / 2.0, 0), t);
+            p.end();
+            const QString png = scaledName(paths().build + "/tiles/c" + t + ".png", s);
+            savePng(img, png);
+            queueConversion("tile", png, scaledName(paths().repo + "/data/c" + t + ".gif", s));
+        }
     }
 }
 

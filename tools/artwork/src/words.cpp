@@ -1,5 +1,5 @@
 // Word pictures: one emoji a word, cropped to what is drawn and fitted
-// into 98 x 98 on white.
+// into 98 x 98 on white, and into 196 x 196 for the @2x file.
 #include "common.h"
 #include "outputs.h"
 
@@ -42,16 +42,18 @@ void makeWordPictures()
             std::exit(1);
         }
         const QString& name = col[0];
-        QImage pic;
-        if (col[1] == "noto")
-            pic = notoEmoji(col[2]);
-        else if (col[1] == "twemoji")
-            pic = twemoji(col[2], 400);
-        else {
+        if (col[1] != "noto" && col[1] != "twemoji") {
             std::fprintf(stderr, "artgen: unknown source %s\n", qPrintable(col[1]));
             std::exit(1);
         }
-        savePng(fitOnWhite(pic, 98, 98, 3), dir + "/" + name + ".png");
+        // Noto has one bitmap size, scaled smoothly to either size; the SVG
+        // is rendered at about four times the picture's size.
+        const QImage noto = col[1] == "noto" ? notoEmoji(col[2]) : QImage();
+        for (int s : kScales) {
+            const QImage pic = col[1] == "noto" ? noto : twemoji(col[2], 400 * s);
+            savePng(fitOnWhite(pic, 98 * s, 98 * s, 3 * s), scaledName(dir + "/" + name + ".png", s),
+                    pngCompression(s));
+        }
     }
 }
 
