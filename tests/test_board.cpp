@@ -222,7 +222,8 @@ void TestBoard::roundCycleToEvaluation()
 void TestBoard::fivePicturesShowAllFiveEveryRound()
 {
     const QStringList names = pngs({"Haus", "Eule", "Ball1", "Ball2", "Eimer"});
-    auto folder = folderWith(names);
+    // Twins with twice the pixels beside two of them are not drawn.
+    auto folder = folderWith(names + QStringList{"Haus@2x.png", "Ball1@2x.png"});
     BoardCloser close{platform::Form::load<frmOberflaeche>()};
     QSet<QStringList> orders;
     for (int round = 0; round < 4; ++round) {
@@ -277,6 +278,8 @@ void TestBoard::badFolderEndsWithMessage_data()
     QTest::newRow("a picture's name, not a picture")
         << QStringList{"Notizen.png=text", "Eule.png", "Ball.png", "Stern.png", "Eimer.png"} << "nur 4 "
         << "Notizen.png: kein lesbares Bild";
+    QTest::newRow("twins are no pictures of their own")
+        << QStringList{"Haus.png", "Haus@2x.png", "Eule.png", "Eule@2x.png", "Ball.png", "Stern.png"} << "nur 4 " << "";
 }
 
 void TestBoard::badFolderEndsWithMessage()

@@ -69,8 +69,12 @@ void TestCommandLine::checkReportsOnTheFolder()
     QFETCH(bool, withIgel);
     QFETCH(int, status);
     testsupport::ProgramFolder folder;
-    for (const char *name : {"Ball1.png", "Hund (2).jpg", "Café.jpg", "Schaf.png", "Schmetterling.jpg", "3Maus.png"})
+    for (const char *name : {"Ball1.png", "Hund (2).jpg", "Café.jpg", "Schmetterling.jpg", "3Maus.png"})
         folder.addWordPicture(name);
+    // A twin with twice the pixels goes with its picture; one without its
+    // plain picture is a picture of its own.
+    folder.addWordPicture("Ball1@2x.png", {196, 196});
+    folder.addWordPicture("Schaf@2x.png", {196, 196});
     if (withIgel)
         folder.addWordPicture("Igel.jpeg");
     folder.addTilesFor({"Ball", "Hund", "Caf", "Schaf", "Igel"}); // no tile for é
@@ -93,12 +97,12 @@ void TestCommandLine::checkReportsOnTheFolder()
                 "  %3\n"
                 "\n"
                 "Gespielt werden:\n"
-                "  Ball1.png: Ball (B a l l)\n"
+                "  Ball1.png (+ Ball1@2x.png): Ball (B a l l)\n"
                 "  Café.jpg: Café (C a f é*)\n"
                 "  Hund (2).jpg: Hund (H u n d)\n")
             .arg(folder.path(), userData(), machineData())
         + (withIgel ? "  Igel.jpeg: Igel (I g e l)\n" : "")
-        + "  Schaf.png: Schaf (Sch a f)\n"
+        + "  Schaf@2x.png: Schaf (Sch a f)\n"
           "  * Für diese Buchstaben gibt es kein Bild; das Plättchen wird gezeichnet.\n"
           "\n"
           "Nicht verwendet:\n"
@@ -172,6 +176,13 @@ void TestCommandLine::otherArguments_data()
     QTest::newRow("unknown option") << QStringList{"--schnell"} << 2 << "" << "plimbaro: ";
     QTest::newRow("a stray word") << QStringList{"bilder"} << 2 << "" << "plimbaro: ";
     QTest::newRow("--check with a word") << QStringList{"--check", "bilder"} << 2 << "" << "plimbaro: ";
+    QTest::newRow("--help names --scale") << QStringList{"--help"} << 0 << "  --scale <N>" << "";
+    QTest::newRow("--help names --fullscreen") << QStringList{"--help"} << 0 << "  --fullscreen" << "";
+    QTest::newRow("--scale too large") << QStringList{"--scale", "5"} << 2 << ""
+                                       << "plimbaro: Ungültige Größe bei --scale: 5 (";
+    QTest::newRow("--scale not a number") << QStringList{"--scale=groß"} << 2 << ""
+                                          << "plimbaro: Ungültige Größe bei --scale: groß (";
+    QTest::newRow("--scale without a number") << QStringList{"--scale"} << 2 << "" << "plimbaro: ";
 }
 
 void TestCommandLine::otherArguments()

@@ -11,6 +11,8 @@ class TestWordRules : public QObject {
 private slots:
     void wordFromFileName_data();
     void wordFromFileName();
+    void plainTwinName_data();
+    void plainTwinName();
     void splitIntoUnits_data();
     void splitIntoUnits();
     void judgeClick_data();
@@ -75,6 +77,29 @@ void TestWordRules::wordFromFileName()
         gotTiles << unit.letters;
     QCOMPARE(gotTiles.join(' '), tiles);
     QCOMPARE(rules::leftOutText(reading), reason);
+}
+
+void TestWordRules::plainTwinName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("plain"); // empty: no twin of another picture
+
+    QTest::newRow("word picture") << "Ball1@2x.png" << "Ball1.png";
+    QTest::newRow("tile") << "cSch@2x.gif" << "cSch.gif";
+    QTest::newRow("two dots") << "Hund.2@2x.jpeg" << "Hund.2.jpeg";
+    QTest::newRow("plain picture") << "Ball.png" << "";
+    QTest::newRow("mark not before the extension") << "Ball@2x-Kopie.png" << "";
+    QTest::newRow("three times") << "Ball@3x.png" << "";
+    QTest::newRow("no extension") << "Ball@2x" << "";
+    QTest::newRow("nothing but the mark") << "@2x.png" << "";
+    QTest::newRow("hidden twin") << ".x@2x.png" << ".x.png";
+}
+
+void TestWordRules::plainTwinName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, plain);
+    QCOMPARE(rules::plainTwinName(fileName), plain);
 }
 
 void TestWordRules::splitIntoUnits_data()

@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace assets {
 
 QPixmap loadFramePicture(int frame)
@@ -27,7 +29,7 @@ QPixmap loadFramePicture(int frame)
 QPixmap drawnTile(const QString &letters)
 {
     // In the screen's own pixels, so its letters are as sharp as any text.
-    const double ratio = scaling::screenRatio();
+    const double ratio = std::max(1.0, scaling::screenRatio());
     QPixmap tile((QSizeF(kTileMax, kTileMax) * ratio).toSize());
     tile.setDevicePixelRatio(ratio);
     tile.fill(QColor(192, 192, 255));

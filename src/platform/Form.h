@@ -48,6 +48,7 @@ public:
     bool isUnloaded() const { return m_unloaded; }
 
     void setBackgroundPicture(const QPixmap &picture);
+    QPixmap backgroundPicture() const { return m_background; }
     void setBackgroundColour(const QColor &colour);
 
     // How many windows are loaded and not yet unloaded.

@@ -74,7 +74,12 @@ QString scaleReport(const WindowScale &scale)
              QString::number(area.height()));
 }
 
-double screenRatio() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1; }
+double screenRatio()
+{
+    // The screen's own ratio: the application's is never below 1.
+    const QScreen *screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    return screen ? screen->devicePixelRatio() : 1;
+}
 
 int pictureRatio() { return screenRatio() > 1 ? 2 : 1; }
 
