@@ -3,9 +3,15 @@
 #include "PictureFiles.h"
 #include "scaling/WindowScale.h"
 
+#include <algorithm>
+
 namespace assets {
 
 namespace {
+// The hand cursor at the layout's size, and where its fingertip is.
+constexpr int kHandSide = 32;
+constexpr QPoint kFingertip{12, 1};
+
 // The picture drawn with twice the pixels (board@2x.jpg) where the screen has
 // more pixels than the layout.
 QPixmap storedAtScreenRatio(const QString &name)
@@ -43,10 +49,19 @@ QIcon pencilIcon() { return QIcon(QStringLiteral(":/pictures/pencil.ico")); }
 
 QCursor handCursor()
 {
-    const QPixmap hand = storedAtScreenRatio(QStringLiteral("hand.png"));
+    QPixmap hand = storedAtScreenRatio(QStringLiteral("hand.png"));
     if (hand.isNull())
         return QCursor(Qt::PointingHandCursor);
-    return QCursor(hand, 12, 1);
+    // X shows a cursor's picture pixel for pixel and takes its hot spot in
+    // those pixels, whatever the screen's scale: the hand is made at the
+    // size the screen needs, its fingertip (12, 1) of 32 with it.
+    const double ratio = std::max(1.0, scaling::screenRatio());
+    const int side = qRound(kHandSide * ratio);
+    if (hand.width() != side || hand.devicePixelRatio() != 1) {
+        hand = hand.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        hand.setDevicePixelRatio(1);
+    }
+    return QCursor(hand, qRound(kFingertip.x() * ratio), qRound(kFingertip.y() * ratio));
 }
 
 QString logoResource() { return QStringLiteral(":/pictures/logo.svg"); }

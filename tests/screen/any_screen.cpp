@@ -13,6 +13,7 @@
 // by one there.
 #include "TestSupport.h"
 #include "board/Module1.h"
+#include "assets/StoredPictures.h"
 #include "board/frmOberflaeche.h"
 #include "platform/Program.h"
 #include "scaling/WindowScale.h"
@@ -76,6 +77,7 @@ private slots:
     void windowsKeepTheirLayout();
     void boardShowsSharpPicturesAndLiesOnTheScreen();
     void feedbackWindowsKeepTheirPlaceOnTheBoard();
+    void handCursorPointsWithItsFingertip();
 
 private:
     // How far a size or place may be off, in layout pixels.
@@ -221,6 +223,16 @@ void TestAnyScreen::feedbackWindowsKeepTheirPlaceOnTheBoard()
         QCOMPARE(placed, offset);
         QVERIFY(qAbs(off.width()) <= slack() && qAbs(off.height()) <= slack());
     }
+}
+
+void TestAnyScreen::handCursorPointsWithItsFingertip()
+{
+    // X shows the cursor pixel for pixel and takes its hot spot in those
+    // pixels: the hand comes at the screen's size, hot spot with it.
+    const double ratio = qMax(1.0, m_total);
+    const QCursor hand = assets::handCursor();
+    QCOMPARE(hand.pixmap().size(), QSize(qRound(32 * ratio), qRound(32 * ratio)));
+    QCOMPARE(hand.hotSpot(), QPoint(qRound(12 * ratio), qRound(1 * ratio)));
 }
 
 int main(int argc, char *argv[])
