@@ -76,8 +76,10 @@ QString scaleReport(const WindowScale &scale)
 
 double screenRatio()
 {
-    // The screen's own ratio: the application's is never below 1.
-    const QScreen *screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    // The screen's own ratio: the application's is never below 1. No screen
+    // at all for --check, which runs without a window system.
+    const bool windows = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    const QScreen *screen = windows ? QGuiApplication::primaryScreen() : nullptr;
     return screen ? screen->devicePixelRatio() : 1;
 }
 
