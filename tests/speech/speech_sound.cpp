@@ -225,7 +225,9 @@ void playOneRound(const QString &folder, bool mute)
     const int startMs = recording.nowMs();
     Game game;
     try {
-        startGame(game, folder, mute ? QStringList{"--mute"} : QStringList{});
+        // The voice is what is tested here: the board at its basic size, so
+        // its places are the layout's.
+        startGame(game, folder, mute ? QStringList{"--mute", "--scale", "1"} : QStringList{"--scale", "1"});
         const qint64 pid = game.process.processId();
         game.waitFor(QStringLiteral("load frmSplash"), 30'000);
         const Rect splash = waitForWindow(pid, 656, 475, QStringLiteral("splash"));
