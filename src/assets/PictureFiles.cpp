@@ -124,9 +124,10 @@ QImage readPicture(const QString &path, QSize most, double ratio)
     if (image.isNull())
         return image;
     // A reader that cannot tell the size before it reads.
-    const QSize wanted = onScreen(fitInside(QSizeF(QSizeF(image.size()) / ratio).toSize(), most));
-    if (!size.isValid() && image.size() != wanted)
+    if (const QSize wanted = onScreen(fitInside(image.size(), most)); !size.isValid() && image.size() != wanted)
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Also for a file named like a twin (Ball@2x.png), which Qt would
+    // otherwise draw at half its size.
     image.setDevicePixelRatio(ratio);
     return image;
 }
