@@ -18,6 +18,9 @@ namespace {
 QElapsedTimer g_clock;
 qint64 g_wholeRunMs = 0;
 QString g_artifacts;
+double g_scale = 0;
+QSize g_screen;
+bool g_showSteps = true;
 } // namespace
 
 void fail(const QString &what) { throw Failure{what}; }
@@ -32,8 +35,12 @@ qint64 elapsedMs() { return g_clock.elapsed(); }
 
 int remainingMs(int wanted) { return qMax(0, qMin<qint64>(wanted, g_wholeRunMs - g_clock.elapsed())); }
 
+void setShowSteps(bool show) { g_showSteps = show; }
+
 void say(const QString &text)
 {
+    if (!g_showSteps)
+        return;
     std::printf("[%6.1f s] %s\n", g_clock.elapsed() / 1000.0, qUtf8Printable(text));
     std::fflush(stdout);
 }
@@ -73,10 +80,20 @@ void stop(QProcess &process)
 
 // ---- the X server and the mouse and keyboard --------------------------------
 
+double scale() { return g_scale; }
+
+void setScale(double screenPerLayout) { g_scale = screenPerLayout; }
+
+int scaled(double layout) { return qRound(layout * g_scale); }
+
 void click(int x, int y)
 {
     run(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
 }
+
+void click(QPoint screen) { click(screen.x(), screen.y()); }
+
+void click(const Rect &window, int layoutX, int layoutY) { click(window.at(layoutX, layoutY)); }
 
 void key(const Rect &window, const QString &keyName)
 {
@@ -100,6 +117,7 @@ QList<Rect> visibleWindows(qint64 pid)
             continue; // gone in between
         Rect r;
         r.window = id.trimmed();
+        r.scale = g_scale > 0 ? g_scale : 1;
         for (const QString &line : shell.split(u'\n')) {
             const int eq = line.indexOf(u'=');
             const QString name = line.left(eq);
@@ -118,17 +136,48 @@ QList<Rect> visibleWindows(qint64 pid)
     return found;
 }
 
-Rect waitForWindow(qint64 pid, int width, int height, const QString &what)
+bool hasLayoutSize(const Rect &window, int layoutWidth, int layoutHeight)
 {
+    return qAbs(window.width - scaled(layoutWidth)) <= 1 && qAbs(window.height - scaled(layoutHeight)) <= 1;
+}
+
+Rect waitForWindow(qint64 pid, int layoutWidth, int layoutHeight, const QString &what)
+{
+    if (g_scale <= 0)
+        fail(QStringLiteral("looking for the %1 window before the game logged its scale").arg(what));
     const QDeadlineTimer deadline(remainingMs(15'000));
+    QStringList seen;
     while (!deadline.hasExpired()) {
+        seen.clear();
+        // The backdrop of --fullscreen only where nothing else fits: a
+        // board that fills a screen of its own shape has its size.
+        std::optional<Rect> screenSized;
         for (const Rect &r : visibleWindows(pid)) {
-            if (r.width == width && r.height == height)
-                return r;
+            if (hasLayoutSize(r, layoutWidth, layoutHeight)) {
+                if (!coversScreen(r))
+                    return r;
+                screenSized = r;
+            }
+            seen << QStringLiteral("%1 x %2").arg(r.width).arg(r.height);
         }
+        if (screenSized)
+            return *screenSized;
         pause(100);
     }
-    fail(QStringLiteral("no %1 window (%2 x %3) on the screen").arg(what).arg(width).arg(height));
+    fail(QStringLiteral("no %1 window (%2 x %3 at scale %4: %5 x %6) on the screen; there: %7")
+             .arg(what)
+             .arg(layoutWidth)
+             .arg(layoutHeight)
+             .arg(g_scale)
+             .arg(scaled(layoutWidth))
+             .arg(scaled(layoutHeight))
+             .arg(seen.isEmpty() ? QStringLiteral("none") : seen.join(QStringLiteral(", "))));
+}
+
+bool coversScreen(const Rect &window)
+{
+    return window.x <= 0 && window.y <= 0 && window.x + window.width >= g_screen.width()
+           && window.y + window.height >= g_screen.height();
 }
 
 void expectOutOfTaskbar(const Rect &window, const QString &what)
@@ -174,10 +223,12 @@ QString screenshot(const QString &name)
 }
 
 // The server names the display once it is ready.
-QString startXServer(QProcess &xvfb)
+QString startXServer(QProcess &xvfb, QSize size)
 {
     dieWithParent(xvfb);
-    xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    g_screen = size;
+    xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0",
+                                        QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()), "-nolisten", "tcp"});
     QByteArray out;
     const QDeadlineTimer deadline(15'000);
     while (!out.contains('\n') && !deadline.hasExpired()) {
@@ -201,6 +252,8 @@ QString startXServer(QProcess &xvfb)
     }
     return display;
 }
+
+QSize screenSize() { return g_screen; }
 
 void useGermanKeymap()
 {
@@ -259,6 +312,20 @@ QRegularExpressionMatch Game::waitFor(const QString &pattern, int timeoutMs)
     }
 }
 
+ScaleLine Game::waitForScale(int timeoutMs)
+{
+    const QDeadlineTimer deadline(remainingMs(timeoutMs));
+    while (!m_scale) {
+        if (deadline.hasExpired())
+            fail(QStringLiteral("the game did not log its scale in time"));
+        if (process.state() == QProcess::NotRunning && !process.bytesAvailable())
+            fail(QStringLiteral("the game ended before it logged its scale"));
+        process.waitForReadyRead(50);
+        readLines();
+    }
+    return *m_scale;
+}
+
 bool Game::logged(const QString &line)
 {
     readLines();
@@ -272,13 +339,24 @@ void Game::readLines()
     while ((end = m_partial.indexOf('\n')) >= 0) {
         QString line = QString::fromUtf8(m_partial.left(end));
         m_partial.remove(0, end + 1);
-        std::printf("    game| %s\n", qUtf8Printable(line));
+        if (g_showSteps)
+            std::printf("    game| %s\n", qUtf8Printable(line));
         m_output << line;
         // "plimbaro.game: round 1: ..." -> "round 1: ..."
         static const QRegularExpression category(QStringLiteral("^plimbaro\\.\\w+: "));
         const QRegularExpressionMatch m = category.match(line);
-        if (m.hasMatch())
+        if (m.hasMatch()) {
             m_lines << line.mid(m.capturedLength());
+            static const QRegularExpression scaleLine(
+                QStringLiteral("^scale ([0-9.]+) (fitted|chosen): board (\\d+) x (\\d+) on screen (\\d+) x (\\d+)$"));
+            const QRegularExpressionMatch s = scaleLine.match(m_lines.last());
+            if (s.hasMatch() && !m_scale) {
+                m_scale = ScaleLine{s.captured(1).toDouble(), s.captured(2) == u"fitted",
+                                    QSize(s.captured(3).toInt(), s.captured(4).toInt()),
+                                    QSize(s.captured(5).toInt(), s.captured(6).toInt())};
+                setScale(m_scale->board.width() / 800.0);
+            }
+        }
     }
     std::fflush(stdout);
 }
@@ -296,8 +374,9 @@ void copyProgram(const QString &folder)
     QFile::setPermissions(folder + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-void startGame(Game &game, const QString &folder, const QMap<QString, QString> &extra)
+void startGame(Game &game, const QString &folder, const QMap<QString, QString> &extra, const QStringList &arguments)
 {
+    setScale(0); // until this game logs its own
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("plimbaro.*=true"));
@@ -308,12 +387,14 @@ void startGame(Game &game, const QString &folder, const QMap<QString, QString> &
     const QString lsanOptions = env.value(QStringLiteral("LSAN_OPTIONS"));
     env.insert(QStringLiteral("LSAN_OPTIONS"), (lsanOptions.isEmpty() ? QString() : lsanOptions + u':')
                                                    + QStringLiteral("suppressions=" PLIMBARO_SOURCE_DIR "/tools/lsan.supp"));
+    // The system's scale only where the caller sets it.
+    env.remove(QStringLiteral("QT_SCALE_FACTOR"));
     for (auto it = extra.begin(); it != extra.end(); ++it)
         env.insert(it.key(), it.value());
     game.process.setProcessEnvironment(env);
     game.process.setProcessChannelMode(QProcess::MergedChannels);
     dieWithParent(game.process);
-    game.process.start(folder + QStringLiteral("/plimbaro"), {});
+    game.process.start(folder + QStringLiteral("/plimbaro"), arguments);
     if (!game.process.waitForStarted(10'000))
         fail(QStringLiteral("the game did not start"));
 }

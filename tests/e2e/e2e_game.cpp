@@ -2,236 +2,76 @@
 // this test's own and is played with mouse clicks and key presses through
 // xdotool: a key on the splash screen, a name with an umlaut, five rounds
 // with some deliberate mistakes, the evaluation and "E N D E". The game's
-// diagnostic log tells the test what is on the board (which tile carries
-// which letter) and when each step has happened. Screenshots of every screen
-// go to <build>/e2e-artifacts/. A second, short game runs with a fixed seed:
+// diagnostic log tells the test its scale, what is on the board (which tile
+// carries which letter) and when each step has happened; clicks go to the
+// board's places at that scale. Screenshots of every screen go to
+// <build>/e2e-artifacts/.
+//
+// The first game runs on a 1024 x 768 screen, where the game fits itself at
+// 1.25. A second, short game runs with a fixed seed under a window manager:
 // a tile is clicked while the one before it rises over it, and then the
 // picture folder loses a picture, so the next round cannot be set up and the
-// game must say so in a window that waits for the teacher.
+// game must say so in a window that waits for the teacher. A third, whole
+// game runs full screen on 1920 x 1080 (scale 1.75) with a click on the dark
+// backdrop beside the board, and a last short one on 1366 x 768 with the
+// system's scale at 1.5, where the board must still fit the screen.
+#include "Player.h"
 #include "XSession.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QPoint>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <functional>
+#include <cmath>
 #include <cstdio>
 
 namespace {
 
 using namespace xsession;
+using e2e::enterName;
+using e2e::kPictures;
+using e2e::makeProgramFolder;
+using e2e::Player;
 
 // Well below the ctest timeout, so that this program, not ctest, ends a
 // hanging game and still cleans up after itself.
-constexpr int kWholeTestMs = 200'000;
+constexpr int kWholeTestMs = 330'000;
 
-// ---- the board --------------------------------------------------------------
-
-// Fixed places on the 800 x 600 board.
-const int kPictureLefts[] = {48, 200, 352, 500, 650};
-const QPoint kTileCells[] = {{248, 360}, {248, 520}, {384, 440}, {520, 360}, {656, 360}, {656, 440},
-                             {248, 440}, {384, 360}, {384, 520}, {520, 440}, {520, 520}, {656, 520}};
-constexpr int kTileSize = 49;
-const QPoint kNextRoundButton(680 + 36, 272 + 12);
-
-struct Tile {
-    int index;
-    QString tag;
-};
-
-// The tiles of a "tiles" line, in the word's order.
-QList<Tile> parseTiles(const QString &list)
+// The scale the game logged, checked against what it should have chosen.
+ScaleLine expectScale(Game &game, double scale, bool fitted)
 {
-    QList<Tile> tiles;
-    for (const QString &item : list.split(u' ', Qt::SkipEmptyParts)) {
-        const int eq = item.indexOf(u'=');
-        tiles.append({item.left(eq).toInt(), item.mid(eq + 1)});
-    }
-    return tiles;
+    const ScaleLine line = game.waitForScale();
+    if (std::abs(line.scale - scale) > 1e-6 || line.fitted != fitted)
+        fail(QStringLiteral("the game chose scale %1 %2 on %3 x %4, not %5 %6")
+                 .arg(line.scale)
+                 .arg(line.fitted ? "fitted" : "chosen")
+                 .arg(screenSize().width())
+                 .arg(screenSize().height())
+                 .arg(scale)
+                 .arg(fitted ? "fitted" : "chosen"));
+    say(QStringLiteral("scale %1, board %2 x %3 on the screen").arg(line.scale).arg(line.board.width()).arg(line.board.height()));
+    return line;
 }
 
-class Player {
-public:
-    Player(Game &game, const Rect &board) : m_game(game), m_board(board) {}
-
-    int correct = 0;
-    int wrong = 0;
-    // Click the tile that lies straight above the one before it 0.25 s after
-    // that one, while it rises over it.
-    bool quickWhileRising = false;
-    bool clickedWhileRising = false;
-    std::function<void()> beforeNextRound;
-    bool screenshots = true; // of the board and the green window in round 1
-
-    void playRound(int round, bool mistakeFirst, bool mistakeLater)
-    {
-        m_game.waitFor(QStringLiteral("round %1: .*").arg(round));
-        pause(300);
-        const int slot = (round - 1) % 5;
-        say(QStringLiteral("round %1: click on picture %2").arg(round).arg(slot + 1));
-        click(m_board.x + kPictureLefts[slot] + 50, m_board.y + 48 + 50);
-
-        // The picture flies into the pot, the pot shakes, the tiles appear.
-        const QRegularExpressionMatch laid = m_game.waitFor(QStringLiteral("tiles \"(.*)\": (.*)"), 20'000);
-        const QString word = laid.captured(1);
-        const QList<Tile> tiles = parseTiles(laid.captured(2));
-        say(QStringLiteral("word \"%1\", %2 tiles").arg(word).arg(tiles.size()));
-        pause(300);
-        if (round == 1 && screenshots)
-            screenshot(QStringLiteral("3-board"));
-
-        QString rest = word;
-        QList<Tile> unused = tiles;
-        for (int k = 0; k < tiles.size(); ++k) {
-            if ((k == 0 && mistakeFirst) || (k == 1 && mistakeLater))
-                clickWrongTile(unused, rest);
-            clickTile(tiles.at(k));
-            QElapsedTimer sinceClick;
-            sinceClick.start();
-            m_game.waitFor(QStringLiteral("click %1 \"%2\" correct: Fehler %3, Richtige %4")
-                               .arg(tiles.at(k).index)
-                               .arg(QRegularExpression::escape(tiles.at(k).tag))
-                               .arg(wrong)
-                               .arg(++correct));
-            rest.remove(0, tiles.at(k).tag.size());
-            unused.removeIf([&](const Tile &t) { return t.index == tiles.at(k).index; });
-            const bool nextAbove = k + 1 < tiles.size() && cellOf(tiles.at(k + 1)).x() == cellOf(tiles.at(k)).x()
-                                   && cellOf(tiles.at(k)).y() - cellOf(tiles.at(k + 1)).y() == 160;
-            if (quickWhileRising && nextAbove && !clickedWhileRising) {
-                // At 600 px/s the rising tile covers the middle of the
-                // cell two rows up from about 0.23 s to 0.31 s.
-                const int waited = int(sinceClick.elapsed());
-                pause(qMax(0, 250 - waited));
-                say(QStringLiteral("tile %1 \"%2\" clicked %3 ms after the one rising over it")
-                        .arg(tiles.at(k + 1).index)
-                        .arg(tiles.at(k + 1).tag)
-                        .arg(sinceClick.elapsed()));
-                clickedWhileRising = true;
-                continue;
-            }
-            // A correct tile glides up first, over the cells above it: wait
-            // until it has left them before the next click.
-            pause(700);
-        }
-
-        m_game.waitFor(QStringLiteral("load frmRichtig"), 15'000);
-        const Rect green = waitForWindow(m_game.process.processId(), 326, 231, QStringLiteral("green \"Richtig!\""));
-        if (round == 1 && screenshots)
-            screenshot(QStringLiteral("4-richtig"));
-        closeFeedback(green, round % 2 == 1);
-        m_game.waitFor(QStringLiteral("unload frmRichtig"));
-        pause(300);
-        if (beforeNextRound)
-            beforeNextRound();
-        say(QStringLiteral("round %1: next-round button").arg(round));
-        click(m_board.x + kNextRoundButton.x(), m_board.y + kNextRoundButton.y());
-    }
-
-private:
-    static QPoint cellOf(const Tile &tile) { return kTileCells[tile.index]; }
-
-    void clickTile(const Tile &tile)
-    {
-        const QPoint cell = cellOf(tile);
-        click(m_board.x + cell.x() + kTileSize / 2, m_board.y + cell.y() + kTileSize / 2);
-    }
-
-    // A tile that cannot be the next one: neither the next letter nor the
-    // start of the rest of the word.
-    void clickWrongTile(const QList<Tile> &unused, const QString &rest)
-    {
-        const auto it = std::find_if(unused.begin(), unused.end(), [&](const Tile &t) { return !rest.startsWith(t.tag); });
-        if (it == unused.end())
-            fail(QStringLiteral("no wrong tile left for \"%1\"").arg(rest));
-        ++wrong;
-        say(QStringLiteral("deliberate mistake %1: tile %2 \"%3\"").arg(wrong).arg(it->index).arg(it->tag));
-        clickTile(*it);
-        m_game.waitFor(QStringLiteral("load frmFehler"));
-        const Rect red = waitForWindow(m_game.process.processId(), 329, 231, QStringLiteral("red \"Fehler!\""));
-        if (wrong == 1)
-            screenshot(QStringLiteral("4-fehler"));
-        // Closed with Enter and with a click, by turns.
-        closeFeedback(red, wrong % 2 == 1);
-        m_game.waitFor(QStringLiteral("unload frmFehler"));
-        m_game.waitFor(QStringLiteral("click %1 \"%2\" wrong: Fehler %3, Richtige %4")
-                           .arg(it->index)
-                           .arg(QRegularExpression::escape(it->tag))
-                           .arg(wrong)
-                           .arg(correct));
-        pause(200);
-    }
-
-    void closeFeedback(const Rect &window, bool byEnter)
-    {
-        if (byEnter)
-            key(window, QStringLiteral("Return"));
-        else
-            click(window.centreX(), window.centreY());
-    }
-
-    Game &m_game;
-    Rect m_board;
-};
-
-// ---- the test ---------------------------------------------------------------
-
-// Word pictures from the shipped set: words with and without sound groups
-// (au, eu, sch, st, ch) and one with an umlaut.
-const QStringList kPictures = {"Maus", "Eule", "Schaf", "Ball", "Igel", "Stern", "Milch", "Käse"};
-
-// A program folder of the test's own: a copy of the program, the tile and
-// frame images, and the named word pictures from the shipped set.
-void makeProgramFolder(const QString &folder, const QStringList &pictures)
+void expectOnScreen(const Rect &window, const QString &what)
 {
-    copyProgram(folder);
-    const QDir build(QStringLiteral(PLIMBARO_BINARY_DIR));
-    QDir(folder).mkdir(QStringLiteral("bilder"));
-    const QDir shipped(build.filePath(QStringLiteral("bilder")));
-    int copied = 0;
-    for (const QString &picture : pictures) {
-        // "Pilz>Pilz3": the shipped Pilz picture under the name Pilz3.
-        const QString word = picture.section(u'>', 0, 0);
-        const QStringList files = shipped.entryList({word + QStringLiteral(".*"), word + QStringLiteral("?.*")}, QDir::Files);
-        if (files.isEmpty())
-            continue;
-        const QString name = picture.contains(u'>') ? picture.section(u'>', 1) + u'.' + QFileInfo(files.first()).suffix()
-                                                     : files.first();
-        if (QFile::copy(shipped.filePath(files.first()), folder + QStringLiteral("/bilder/") + name))
-            ++copied;
-    }
-    if (copied < qMin(6, int(pictures.size())))
-        fail(QStringLiteral("only %1 of the word pictures found in %2").arg(copied).arg(shipped.path()));
+    const QSize screen = screenSize();
+    if (window.x < 0 || window.y < 0 || window.x + window.width > screen.width() || window.y + window.height > screen.height())
+        fail(QStringLiteral("the %1 window (%2 x %3 at %4,%5) reaches past the %6 x %7 screen")
+                 .arg(what)
+                 .arg(window.width)
+                 .arg(window.height)
+                 .arg(window.x)
+                 .arg(window.y)
+                 .arg(screen.width())
+                 .arg(screen.height()));
 }
 
-// From the splash screen to the board: a key leads on, the name is typed as a
-// child types it, then Enter.
-Rect enterName(Game &game, const Rect &splash, const QString &name, bool shoot)
-{
-    const qint64 pid = game.process.processId();
-    say(QStringLiteral("a key on the splash screen"));
-    key(splash, QStringLiteral("space"));
-    game.waitFor(QStringLiteral("load frmStart"));
-    game.waitFor(QStringLiteral("unload frmSplash"));
-    const Rect start = waitForWindow(pid, 800, 600, QStringLiteral("name entry"));
-    expectOutOfTaskbar(start, QStringLiteral("name entry"));
-    type(start, name);
-    if (shoot)
-        screenshot(QStringLiteral("2-name-entry"));
-    key(start, QStringLiteral("Return"));
-    game.waitFor(QStringLiteral("unload frmStart"));
-    game.waitFor(QStringLiteral("load frmOberflaeche"));
-    pause(500);
-    const Rect board = waitForWindow(pid, 800, 600, QStringLiteral("board"));
-    expectOutOfTaskbar(board, QStringLiteral("board"));
-    return board;
-}
+// ---- the games ---------------------------------------------------------------
 
 void playWholeGame(Game &game, const QString &folder)
 {
@@ -247,6 +87,7 @@ void playWholeGame(Game &game, const QString &folder)
 
     startGame(game, folder, {{QStringLiteral("BROWSER"), browser}});
     const qint64 pid = game.process.processId();
+    expectScale(game, 1.25, true);
 
     // The splash screen. The logo opens the college's page (here: the
     // stand-in browser) and leaves the splash screen open; a key leads on.
@@ -255,7 +96,7 @@ void playWholeGame(Game &game, const QString &folder)
     expectOutOfTaskbar(splash, QStringLiteral("splash"));
     screenshot(QStringLiteral("1-splash"));
     say(QStringLiteral("click on the logo"));
-    click(splash.x + 8 + 208 + 118, splash.y + 8 + 280 + 27);
+    click(splash, 8 + 208 + 118, 8 + 280 + 27);
     const QDeadlineTimer browserDeadline(remainingMs(15'000));
     while (!QFile::exists(opened) && !browserDeadline.hasExpired())
         pause(100);
@@ -269,42 +110,10 @@ void playWholeGame(Game &game, const QString &folder)
         fail(QStringLiteral("a click on the logo left the splash screen"));
 
     const QString name = QStringLiteral("Jörg");
-    const Rect board = enterName(game, splash, name, true);
-
-    // Five rounds; mistakes in four of them, before the first tile or after it.
+    const Rect board = enterName(game, splash, name, QStringLiteral("2-name-entry"));
+    expectOnScreen(board, QStringLiteral("board"));
     Player player(game, board);
-    const bool mistakeFirst[] = {true, false, true, false, true};
-    const bool mistakeLater[] = {false, true, false, false, false};
-    for (int round = 1; round <= 5; ++round)
-        player.playRound(round, mistakeFirst[round - 1], mistakeLater[round - 1]);
-
-    // The evaluation counts what was clicked.
-    game.waitFor(QStringLiteral("unload frmOberflaeche"));
-    game.waitFor(QStringLiteral("load frmAuswertung"));
-    const QRegularExpressionMatch evaluation =
-        game.waitFor(QStringLiteral("evaluation \"%1\": Richtige (\\d+), Fehler (\\d+)").arg(name));
-    const int loggedCorrect = evaluation.captured(1).toInt();
-    const int loggedWrong = evaluation.captured(2).toInt();
-    if (loggedCorrect != player.correct || loggedWrong != player.wrong)
-        fail(QStringLiteral("evaluation says Richtige %1, Fehler %2; clicked %3 right and %4 wrong")
-                 .arg(loggedCorrect)
-                 .arg(loggedWrong)
-                 .arg(player.correct)
-                 .arg(player.wrong));
-    const Rect end = waitForWindow(pid, 732, 579, QStringLiteral("evaluation"));
-    expectOutOfTaskbar(end, QStringLiteral("evaluation"));
-    screenshot(QStringLiteral("5-evaluation"));
-    say(QStringLiteral("E N D E"));
-    click(end.x + 729 / 2, end.y + 12);
-    game.waitFor(QStringLiteral("unload frmAuswertung"));
-
-    // "E N D E" unloads the last window: the program ends, and ends well.
-    if (!game.process.waitForFinished(remainingMs(15'000)))
-        fail(QStringLiteral("the game did not end after \"E N D E\""));
-    game.readLines();
-    if (game.process.exitStatus() != QProcess::NormalExit || game.process.exitCode() != 0)
-        fail(QStringLiteral("the game ended with exit status %1").arg(game.process.exitCode()));
-    say(QStringLiteral("game over: Richtige %1, Fehler %2, exit status 0").arg(player.correct).arg(player.wrong));
+    player.playToTheEnd(name, QStringLiteral("5-evaluation"));
 }
 
 // Five pictures of one word, so the fixed seed lays out the same tiles
@@ -318,17 +127,22 @@ void playUntilThePicturesRunOut(Game &game, const QString &folder)
     makeProgramFolder(folder, kOneWord);
     startGame(game, folder, {{QStringLiteral("PLIMBARO_SEED"), QString::number(kSeed)}});
     const qint64 pid = game.process.processId();
+    expectScale(game, 1.25, true);
     game.waitFor(QStringLiteral("load frmSplash"));
     const Rect splash = waitForWindow(pid, 656, 475, QStringLiteral("splash"));
-    const Rect board = enterName(game, splash, QStringLiteral("Ida"), false);
+    const Rect board = enterName(game, splash, QStringLiteral("Ida"));
 
     Player player(game, board);
     player.quickWhileRising = true;
-    player.screenshots = false;
+    player.boardShot.clear();
+    player.greenShot.clear();
+    player.redShot.clear();
     // A picture goes from the folder while the child plays round 1.
     player.beforeNextRound = [&] {
+        // With its twin, which alone would stand in for it.
         if (!QFile::remove(folder + QStringLiteral("/bilder/Pilz5.png")))
             fail(QStringLiteral("cannot take a picture away"));
+        QFile::remove(folder + QStringLiteral("/bilder/Pilz5@2x.png"));
         say(QStringLiteral("Pilz5.png taken out of the picture folder"));
     };
     player.playRound(1, false, false);
@@ -341,7 +155,7 @@ void playUntilThePicturesRunOut(Game &game, const QString &folder)
     const QDeadlineTimer deadline(remainingMs(15'000));
     while (message.window.isEmpty() && !deadline.hasExpired()) {
         for (const Rect &r : visibleWindows(pid)) {
-            if (r.window != board.window)
+            if (r.window != board.window && !coversScreen(r))
                 message = r;
         }
         if (message.window.isEmpty())
@@ -368,6 +182,96 @@ void playUntilThePicturesRunOut(Game &game, const QString &folder)
     say(QStringLiteral("message answered, exit status %1").arg(game.process.exitCode()));
 }
 
+// A whole game on a large screen, full screen: the board at 1.75 over a
+// dark backdrop that covers the screen beneath it. A click on the backdrop
+// beside the board changes nothing: the board takes the next click.
+void playFullScreen(Game &game, const QString &folder)
+{
+    makeProgramFolder(folder, kPictures);
+    startGame(game, folder, {}, {QStringLiteral("--fullscreen")});
+    const qint64 pid = game.process.processId();
+    const ScaleLine scale = expectScale(game, 1.75, true);
+    if (scale.board.width() < 1400)
+        fail(QStringLiteral("the board is %1 pixels wide on the screen, not 1400").arg(scale.board.width()));
+    game.waitFor(QStringLiteral("load frmSplash"));
+    const Rect splash = waitForWindow(pid, 656, 475, QStringLiteral("splash"));
+    const QString name = QStringLiteral("Lena");
+    const Rect board = enterName(game, splash, name, QStringLiteral("7-name-entry-1920x1080"));
+    if (board.width < 1400)
+        fail(QStringLiteral("the board window is %1 x %2").arg(board.width).arg(board.height));
+    expectOnScreen(board, QStringLiteral("board"));
+
+    // The backdrop: a window of the game over the whole screen, beneath the board.
+    Rect backdrop;
+    for (const Rect &r : visibleWindows(pid)) {
+        if (coversScreen(r))
+            backdrop = r;
+    }
+    if (backdrop.window.isEmpty())
+        fail(QStringLiteral("no window of the game covers the screen"));
+    const auto expectBoardOnTop = [&] {
+        const QStringList stacked = stackingOrder();
+        if (stacked.indexOf(backdrop.window) < 0 || stacked.indexOf(backdrop.window) > stacked.indexOf(board.window))
+            fail(QStringLiteral("the backdrop does not lie beneath the board"));
+    };
+    expectBoardOnTop();
+
+    Player player(game, board);
+    player.boardShot = QStringLiteral("7-board-1920x1080");
+    player.greenShot.clear();
+    player.redShot.clear();
+    // After round 1, beside the board on the left: the next-round button
+    // that follows must still work.
+    int rounds = 0;
+    player.beforeNextRound = [&] {
+        if (++rounds != 1)
+            return;
+        const QPoint beside(board.x / 2, board.y + board.height / 2);
+        say(QStringLiteral("click on the backdrop at %1,%2").arg(beside.x()).arg(beside.y()));
+        click(beside);
+        pause(500);
+        if (game.process.state() == QProcess::NotRunning)
+            fail(QStringLiteral("the game ended on a click on the backdrop"));
+        expectBoardOnTop();
+    };
+    player.playToTheEnd(name, QStringLiteral("7-evaluation-1920x1080"));
+}
+
+// A 1366 x 768 screen with the system's scale at 1.5: the layout sees less
+// than 800 x 600, so the game shrinks itself, and the board still fits.
+void playAtSystemScale(Game &game, const QString &folder)
+{
+    makeProgramFolder(folder, kPictures);
+    startGame(game, folder, {{QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.5")}});
+    const qint64 pid = game.process.processId();
+    const ScaleLine scale = game.waitForScale();
+    say(QStringLiteral("scale %1 %2, board %3 x %4: %5 screen pixels per layout pixel")
+            .arg(scale.scale)
+            .arg(scale.fitted ? "fitted" : "chosen")
+            .arg(scale.board.width())
+            .arg(scale.board.height())
+            .arg(xsession::scale()));
+    if (!scale.fitted || scale.scale >= 1)
+        fail(QStringLiteral("at a system scale of 1.5 on 1366 x 768 the game did not shrink itself"));
+    game.waitFor(QStringLiteral("load frmSplash"));
+    const Rect splash = waitForWindow(pid, 656, 475, QStringLiteral("splash"));
+    expectOnScreen(splash, QStringLiteral("splash"));
+    const Rect board = enterName(game, splash, QStringLiteral("Ida"));
+    expectOnScreen(board, QStringLiteral("board"));
+
+    Player player(game, board);
+    QString word;
+    const QList<e2e::Tile> tiles = player.pickPicture(1, &word);
+    pause(300);
+    screenshot(QStringLiteral("8-board-1366x768-at-1.5"));
+    player.clickTile(tiles.first());
+    game.waitFor(QStringLiteral("click %1 \"%2\" correct: Fehler 0, Richtige 1")
+                     .arg(tiles.first().index)
+                     .arg(QRegularExpression::escape(tiles.first().tag)));
+    say(QStringLiteral("the first tile of \"%1\" counted").arg(word));
+    stop(game.process);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -384,13 +288,19 @@ int main(int argc, char *argv[])
 
     QTemporaryDir folder;
     QTemporaryDir secondFolder;
+    QTemporaryDir largeFolder;
+    QTemporaryDir scaledFolder;
     QProcess xvfb;
+    QProcess largeXvfb;
+    QProcess scaledXvfb;
     QProcess windowManager;
     Game game;
     Game secondGame;
+    Game largeGame;
+    Game scaledGame;
     int status = 0;
     try {
-        if (!folder.isValid() || !secondFolder.isValid())
+        if (!folder.isValid() || !secondFolder.isValid() || !largeFolder.isValid() || !scaledFolder.isValid())
             fail(QStringLiteral("no temporary folder"));
         say(QStringLiteral("X server on %1").arg(startXServer(xvfb)));
         useGermanKeymap();
@@ -400,10 +310,20 @@ int main(int argc, char *argv[])
         if (!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
             startWindowManager(windowManager);
         playUntilThePicturesRunOut(secondGame, secondFolder.path());
+        stop(windowManager);
+        stop(xvfb);
+
+        say(QStringLiteral("X server on %1, 1920 x 1080").arg(startXServer(largeXvfb, {1920, 1080})));
+        useGermanKeymap();
+        playFullScreen(largeGame, largeFolder.path());
+        stop(largeXvfb);
+
+        say(QStringLiteral("X server on %1, 1366 x 768").arg(startXServer(scaledXvfb, {1366, 768})));
+        playAtSystemScale(scaledGame, scaledFolder.path());
         say(QStringLiteral("PASS"));
     } catch (const Failure &failure) {
-        game.readLines();
-        secondGame.readLines();
+        for (Game *g : {&game, &secondGame, &largeGame, &scaledGame})
+            g->readLines();
         say(QStringLiteral("FAIL: ") + failure.what);
         try {
             screenshot(QStringLiteral("failure"));
@@ -411,9 +331,10 @@ int main(int argc, char *argv[])
         }
         status = 1;
     }
-    stop(game.process);
-    stop(secondGame.process);
+    for (Game *g : {&game, &secondGame, &largeGame, &scaledGame})
+        stop(g->process);
     stop(windowManager);
-    stop(xvfb);
+    for (QProcess *server : {&xvfb, &largeXvfb, &scaledXvfb})
+        stop(*server);
     return status;
 }

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPoint>
 #include <QRandomGenerator>
 #include <QRect>
@@ -48,7 +49,8 @@ constexpr int kAnswerMs = 8'000;
 
 // ---- places on the screen ---------------------------------------------------
 
-const QRect kScreen(0, 0, 1024, 768);
+// Places in the game's windows are in layout pixels: XSession turns them into
+// screen pixels at the game's scale (1.25 on this 1024 x 768 screen).
 // On the board (800 x 600).
 const int kPictureLefts[] = {48, 200, 352, 500, 650};
 constexpr int kPictureTop = 48;
@@ -72,7 +74,6 @@ constexpr int kFeedbackHeight = 231;
 
 QRect cellRect(int index) { return {kTileCells[index], QSize(kTileSize, kTileSize)}; }
 QRect pictureRect(int slot) { return {kPictureLefts[slot], kPictureTop, kPictureSize, kPictureSize}; }
-QRect rectOf(const Rect &r) { return {r.x, r.y, r.width, r.height}; }
 
 // Keys that must not close a feedback window or the evaluation.
 const QStringList kIdleKeys = {"a", "Escape", "Tab", "Left", "BackSpace", "F1", "shift+z", "ctrl+w", "alt+F4", "Delete"};
@@ -180,7 +181,10 @@ void writeFile(const QString &path, const QByteArray &bytes)
 PictureFolder makePictureFolder(const QString &programFolder, Dice &dice)
 {
     const QDir shipped(QStringLiteral(PLIMBARO_BINARY_DIR "/bilder"));
+    // The plain pictures; each brings its twin with twice the pixels along,
+    // which is no picture of its own.
     QStringList files = shipped.entryList(QDir::Files, QDir::Name);
+    files.removeIf([](const QString &name) { return name.contains(QStringLiteral("@2x.")); });
     if (files.size() < 10)
         fail(QStringLiteral("only %1 shipped pictures in %2").arg(files.size()).arg(shipped.path()));
     const QString folder = programFolder + QStringLiteral("/bilder");
@@ -192,6 +196,9 @@ PictureFolder makePictureFolder(const QString &programFolder, Dice &dice)
         const QString name = files.takeAt(dice.below(int(files.size())));
         if (!QFile::copy(shipped.filePath(name), folder + u'/' + name))
             fail(QStringLiteral("cannot copy %1").arg(name));
+        const QString twin = QFileInfo(name).completeBaseName() + QStringLiteral("@2x.") + QFileInfo(name).suffix();
+        if (shipped.exists(twin))
+            QFile::copy(shipped.filePath(twin), folder + u'/' + twin);
         pictures.usable.insert(name);
         if (first.isEmpty())
             first = name;
@@ -315,7 +322,7 @@ private:
         say(QStringLiteral("  click %1,%2%3").arg(at.x()).arg(at.y()).arg(times > 1 ? QStringLiteral(" x%1").arg(times) : QString()));
     }
 
-    void clickOnBoard(QPoint at, int times = 1) { clickAt(at + QPoint(m_board.x, m_board.y), times); }
+    void clickOnBoard(QPoint at, int times = 1) { clickAt(m_board.at(at), times); }
 
     // One, two or three clicks, mostly one.
     int clicks()
@@ -330,9 +337,9 @@ private:
     {
         QList<QRect> out = avoid;
         if (!m_referee.everLoaded(QStringLiteral("frmOberflaeche")))
-            out << kCloseButton.translated(m_start.x, m_start.y).adjusted(-10, -10, 10, 10);
+            out << startWindow().area(kCloseButton).adjusted(-10, -10, 10, 10);
         for (;;) {
-            const QPoint p = m_dice.inside(kScreen, 0);
+            const QPoint p = m_dice.inside(QRect(QPoint(0, 0), screenSize()), 0);
             if (std::none_of(out.begin(), out.end(), [&](const QRect &r) { return r.contains(p); }))
                 return p;
         }
@@ -367,7 +374,7 @@ private:
         const Rect splash = waitForWindow(m_game.process.processId(), 656, 475, QStringLiteral("splash"));
         for (int noise = m_dice.below(3); noise > 0; --noise) {
             say(QStringLiteral("splash: a link"));
-            clickAt(kSplashLinks[m_dice.below(4)] + QPoint(splash.x, splash.y));
+            clickAt(splash.at(kSplashLinks[m_dice.below(4)]));
             pump(200);
         }
         while (!m_referee.isLoaded(QStringLiteral("frmStart"))) {
@@ -383,7 +390,7 @@ private:
 
     void clearNameBox(const Rect &start)
     {
-        clickAt(m_dice.inside(kNameBox, 6) + QPoint(start.x, start.y));
+        clickAt(start.at(m_dice.inside(kNameBox, 6)));
         key(start, QStringLiteral("ctrl+a"));
         key(start, QStringLiteral("BackSpace"));
     }
@@ -393,7 +400,7 @@ private:
         if (m_dice.chance(50))
             key(start, QStringLiteral("Return"));
         else
-            clickAt(m_dice.inside(kWeiter, 4) + QPoint(start.x, start.y));
+            clickAt(start.at(m_dice.inside(kWeiter, 4)));
     }
 
     // Whether the name entry screen is gone within `ms`.
@@ -446,7 +453,7 @@ private:
         const QDeadlineTimer deadline(kAnswerMs);
         for (m_board = {}; m_board.window.isEmpty(); pause(100)) {
             for (const Rect &r : visibleWindows(m_game.process.processId())) {
-                if (r.width == 800 && r.height == 600 && r.window != m_start.window)
+                if (hasLayoutSize(r, 800, 600) && r.window != m_start.window)
                     m_board = r;
             }
             if (m_board.window.isEmpty() && deadline.hasExpired())
@@ -470,7 +477,7 @@ private:
     {
         QList<QRect> pictures;
         for (int slot = 0; slot < 5; ++slot)
-            pictures << pictureRect(slot).translated(m_board.x, m_board.y).adjusted(-4, -4, 4, 4);
+            pictures << m_board.area(pictureRect(slot)).adjusted(-4, -4, 4, 4);
         for (int noise = m_dice.below(3); noise > 0; --noise) {
             if (m_dice.chance(70))
                 clickAt(anywhere(pictures), clicks());
@@ -571,7 +578,7 @@ private:
         const QDeadlineTimer deadline(kAnswerMs);
         while (m_referee.isLoaded(form)) {
             for (const Rect &r : visibleWindows(m_game.process.processId())) {
-                if (r.width == width && r.height == kFeedbackHeight)
+                if (hasLayoutSize(r, width, kFeedbackHeight))
                     return r;
             }
             if (deadline.hasExpired())
@@ -589,7 +596,7 @@ private:
         Rect window = findFeedback(form, width);
         if (window.window.isEmpty())
             return;
-        const QRect shown = rectOf(window);
+        const QRect shown = window.screenRect();
         for (int noise = m_dice.below(4); noise > 0; --noise) {
             QString what;
             const int roll = m_dice.below(3);
@@ -653,7 +660,7 @@ private:
         const Rect end = waitForWindow(m_game.process.processId(), 732, 579, QStringLiteral("evaluation"));
         if (m_name.reliable && m_referee.evaluatedName() != m_typed)
             fail(QStringLiteral("the evaluation names \"%1\", the child typed \"%2\"").arg(m_referee.evaluatedName(), m_typed));
-        const QRect ende = kEndeButton.translated(end.x, end.y);
+        const QRect ende = end.area(kEndeButton);
         for (int noise = m_dice.below(4); noise > 0; --noise) {
             QString what;
             if (m_dice.chance(60)) {
@@ -672,7 +679,7 @@ private:
         say(QStringLiteral("E N D E"));
         m_mayEnd = true;
         if (m_dice.chance(80))
-            clickAt(m_dice.inside(ende, 4));
+            clickAt(end.at(m_dice.inside(kEndeButton, 4)));
         else
             key(end, QStringLiteral("Return"));
         pumpUntil([&] { return !m_referee.isLoaded(QStringLiteral("frmAuswertung")); }, kAnswerMs,
@@ -694,11 +701,25 @@ private:
     qsizetype m_seenOutput = 0;
     QElapsedTimer m_sinceLine;
     QElapsedTimer m_sinceClick;
-    QPoint m_pointer{512, 384}; // where Xvfb puts it
+    QPoint m_pointer{screenSize().width() / 2, screenSize().height() / 2}; // where Xvfb puts it
     bool m_mayEnd = false;
-    // Where the name entry screen opens, centred, until it is found.
-    Rect m_start{QString(), 112, 84, 800, 600};
+    // The name entry screen once it is found.
+    Rect m_start;
     Rect m_board;
+
+    // The name entry screen, or where it opens (centred) until it is found.
+    Rect startWindow() const
+    {
+        if (!m_start.window.isEmpty())
+            return m_start;
+        Rect centred;
+        centred.scale = scale() > 0 ? scale() : 1;
+        centred.width = qRound(800 * centred.scale);
+        centred.height = qRound(600 * centred.scale);
+        centred.x = (screenSize().width() - centred.width) / 2;
+        centred.y = (screenSize().height() - centred.height) / 2;
+        return centred;
+    }
 };
 
 // ---- one game ---------------------------------------------------------------

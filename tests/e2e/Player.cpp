@@ -1,0 +1,241 @@
+#include "Player.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace e2e {
+
+using namespace xsession;
+
+namespace {
+
+// Fixed places on the 800 x 600 board, in layout pixels.
+const int kPictureLefts[] = {48, 200, 352, 500, 650};
+constexpr int kPictureTop = 48;
+constexpr int kPictureSize = 100;
+const QPoint kTileCells[] = {{248, 360}, {248, 520}, {384, 440}, {520, 360}, {656, 360}, {656, 440},
+                             {248, 440}, {384, 360}, {384, 520}, {520, 440}, {520, 520}, {656, 520}};
+constexpr int kTileSize = 49;
+const QPoint kNextRoundButton(680 + 36, 272 + 12);
+// On the evaluation (732 x 579): "E N D E" across its top.
+const QPoint kEndeButton(729 / 2, 12);
+
+} // namespace
+
+const QStringList kPictures = {"Maus", "Eule", "Schaf", "Ball", "Igel", "Stern", "Milch", "Käse"};
+
+void makeProgramFolder(const QString &folder, const QStringList &pictures)
+{
+    copyProgram(folder);
+    const QDir build(QStringLiteral(PLIMBARO_BINARY_DIR));
+    QDir(folder).mkdir(QStringLiteral("bilder"));
+    const QDir shipped(build.filePath(QStringLiteral("bilder")));
+    int copied = 0;
+    for (const QString &picture : pictures) {
+        const QString word = picture.section(u'>', 0, 0);
+        const QStringList files = shipped.entryList({word + QStringLiteral(".*"), word + QStringLiteral("?.*")}, QDir::Files);
+        if (files.isEmpty())
+            continue;
+        const QString name = picture.contains(u'>') ? picture.section(u'>', 1) + u'.' + QFileInfo(files.first()).suffix()
+                                                     : files.first();
+        if (QFile::copy(shipped.filePath(files.first()), folder + QStringLiteral("/bilder/") + name))
+            ++copied;
+        // Its twin with twice the pixels, as in the shipped set.
+        const QString twin = QFileInfo(files.first()).completeBaseName() + QStringLiteral("@2x.") + QFileInfo(files.first()).suffix();
+        if (shipped.exists(twin))
+            QFile::copy(shipped.filePath(twin),
+                        folder + QStringLiteral("/bilder/") + QFileInfo(name).completeBaseName() + QStringLiteral("@2x.")
+                            + QFileInfo(name).suffix());
+    }
+    if (copied < qMin(6, int(pictures.size())))
+        fail(QStringLiteral("only %1 of the word pictures found in %2").arg(copied).arg(shipped.path()));
+}
+
+Rect enterName(Game &game, const Rect &splash, const QString &name, const QString &shot)
+{
+    const qint64 pid = game.process.processId();
+    say(QStringLiteral("a key on the splash screen"));
+    key(splash, QStringLiteral("space"));
+    game.waitFor(QStringLiteral("load frmStart"));
+    game.waitFor(QStringLiteral("unload frmSplash"));
+    const Rect start = waitForWindow(pid, 800, 600, QStringLiteral("name entry"));
+    expectOutOfTaskbar(start, QStringLiteral("name entry"));
+    type(start, name);
+    if (!shot.isEmpty())
+        screenshot(shot);
+    key(start, QStringLiteral("Return"));
+    game.waitFor(QStringLiteral("unload frmStart"));
+    game.waitFor(QStringLiteral("load frmOberflaeche"));
+    pause(500);
+    const Rect board = waitForWindow(pid, 800, 600, QStringLiteral("board"));
+    expectOutOfTaskbar(board, QStringLiteral("board"));
+    return board;
+}
+
+QList<Tile> parseTiles(const QString &list)
+{
+    QList<Tile> tiles;
+    for (const QString &item : list.split(u' ', Qt::SkipEmptyParts)) {
+        const int eq = item.indexOf(u'=');
+        tiles.append({item.left(eq).toInt(), item.mid(eq + 1)});
+    }
+    return tiles;
+}
+
+QPoint Player::cellOf(const Tile &tile) { return kTileCells[tile.index]; }
+
+QList<Tile> Player::pickPicture(int round, QString *word)
+{
+    m_game.waitFor(QStringLiteral("round %1: .*").arg(round));
+    pause(300);
+    const int slot = (round - 1) % 5;
+    say(QStringLiteral("round %1: click on picture %2").arg(round).arg(slot + 1));
+    click(m_board, kPictureLefts[slot] + kPictureSize / 2, kPictureTop + kPictureSize / 2);
+
+    // The picture flies into the pot, the pot shakes, the tiles appear.
+    const QRegularExpressionMatch laid = m_game.waitFor(QStringLiteral("tiles \"(.*)\": (.*)"), 20'000);
+    *word = laid.captured(1);
+    const QList<Tile> tiles = parseTiles(laid.captured(2));
+    say(QStringLiteral("word \"%1\", %2 tiles").arg(*word).arg(tiles.size()));
+    return tiles;
+}
+
+void Player::playRound(int round, bool mistakeFirst, bool mistakeLater)
+{
+    QString word;
+    const QList<Tile> tiles = pickPicture(round, &word);
+    pause(300);
+    if (round == 1 && !boardShot.isEmpty())
+        screenshot(boardShot);
+
+    QString rest = word;
+    QList<Tile> unused = tiles;
+    for (int k = 0; k < tiles.size(); ++k) {
+        if ((k == 0 && mistakeFirst) || (k == 1 && mistakeLater))
+            clickWrongTile(unused, rest);
+        clickTile(tiles.at(k));
+        QElapsedTimer sinceClick;
+        sinceClick.start();
+        m_game.waitFor(QStringLiteral("click %1 \"%2\" correct: Fehler %3, Richtige %4")
+                           .arg(tiles.at(k).index)
+                           .arg(QRegularExpression::escape(tiles.at(k).tag))
+                           .arg(wrong)
+                           .arg(++correct));
+        rest.remove(0, tiles.at(k).tag.size());
+        unused.removeIf([&](const Tile &t) { return t.index == tiles.at(k).index; });
+        const bool nextAbove = k + 1 < tiles.size() && cellOf(tiles.at(k + 1)).x() == cellOf(tiles.at(k)).x()
+                               && cellOf(tiles.at(k)).y() - cellOf(tiles.at(k + 1)).y() == 160;
+        if (quickWhileRising && nextAbove && !clickedWhileRising) {
+            // At 600 px/s the rising tile covers the middle of the
+            // cell two rows up from about 0.23 s to 0.31 s.
+            const int waited = int(sinceClick.elapsed());
+            pause(qMax(0, 250 - waited));
+            say(QStringLiteral("tile %1 \"%2\" clicked %3 ms after the one rising over it")
+                    .arg(tiles.at(k + 1).index)
+                    .arg(tiles.at(k + 1).tag)
+                    .arg(sinceClick.elapsed()));
+            clickedWhileRising = true;
+            continue;
+        }
+        // A correct tile glides up first, over the cells above it: wait
+        // until it has left them before the next click.
+        pause(700);
+    }
+
+    m_game.waitFor(QStringLiteral("load frmRichtig"), 15'000);
+    const Rect green = waitForWindow(m_game.process.processId(), 326, 231, QStringLiteral("green \"Richtig!\""));
+    if (round == 1 && !greenShot.isEmpty())
+        screenshot(greenShot);
+    closeFeedback(green, round % 2 == 1);
+    m_game.waitFor(QStringLiteral("unload frmRichtig"));
+    pause(300);
+    if (beforeNextRound)
+        beforeNextRound();
+    say(QStringLiteral("round %1: next-round button").arg(round));
+    click(m_board, kNextRoundButton.x(), kNextRoundButton.y());
+}
+
+void Player::playToTheEnd(const QString &name, const QString &evaluationShot)
+{
+    const bool mistakeFirst[] = {true, false, true, false, true};
+    const bool mistakeLater[] = {false, true, false, false, false};
+    for (int round = 1; round <= 5; ++round)
+        playRound(round, mistakeFirst[round - 1], mistakeLater[round - 1]);
+
+    // The evaluation counts what was clicked.
+    m_game.waitFor(QStringLiteral("unload frmOberflaeche"));
+    m_game.waitFor(QStringLiteral("load frmAuswertung"));
+    const QRegularExpressionMatch evaluation = m_game.waitFor(
+        QStringLiteral("evaluation \"%1\": Richtige (\\d+), Fehler (\\d+)").arg(QRegularExpression::escape(name)));
+    const int loggedCorrect = evaluation.captured(1).toInt();
+    const int loggedWrong = evaluation.captured(2).toInt();
+    if (loggedCorrect != correct || loggedWrong != wrong)
+        fail(QStringLiteral("evaluation says Richtige %1, Fehler %2; clicked %3 right and %4 wrong")
+                 .arg(loggedCorrect)
+                 .arg(loggedWrong)
+                 .arg(correct)
+                 .arg(wrong));
+    const Rect end = waitForWindow(m_game.process.processId(), 732, 579, QStringLiteral("evaluation"));
+    expectOutOfTaskbar(end, QStringLiteral("evaluation"));
+    if (!evaluationShot.isEmpty())
+        screenshot(evaluationShot);
+    if (beforeEnde)
+        beforeEnde();
+    say(QStringLiteral("E N D E"));
+    click(end, kEndeButton.x(), kEndeButton.y());
+    m_game.waitFor(QStringLiteral("unload frmAuswertung"));
+
+    // "E N D E" unloads the last window: the program ends, and ends well.
+    if (!m_game.process.waitForFinished(remainingMs(15'000)))
+        fail(QStringLiteral("the game did not end after \"E N D E\""));
+    m_game.readLines();
+    if (m_game.process.exitStatus() != QProcess::NormalExit || m_game.process.exitCode() != 0)
+        fail(QStringLiteral("the game ended with exit status %1").arg(m_game.process.exitCode()));
+    say(QStringLiteral("game over: Richtige %1, Fehler %2, exit status 0").arg(correct).arg(wrong));
+}
+
+void Player::clickTile(const Tile &tile)
+{
+    const QPoint cell = cellOf(tile);
+    click(m_board, cell.x() + kTileSize / 2, cell.y() + kTileSize / 2);
+}
+
+// A tile that cannot be the next one: neither the next letter nor the
+// start of the rest of the word.
+void Player::clickWrongTile(const QList<Tile> &unused, const QString &rest)
+{
+    const auto it = std::find_if(unused.begin(), unused.end(), [&](const Tile &t) { return !rest.startsWith(t.tag); });
+    if (it == unused.end())
+        fail(QStringLiteral("no wrong tile left for \"%1\"").arg(rest));
+    ++wrong;
+    say(QStringLiteral("deliberate mistake %1: tile %2 \"%3\"").arg(wrong).arg(it->index).arg(it->tag));
+    clickTile(*it);
+    m_game.waitFor(QStringLiteral("load frmFehler"));
+    const Rect red = waitForWindow(m_game.process.processId(), 329, 231, QStringLiteral("red \"Fehler!\""));
+    if (wrong == 1 && !redShot.isEmpty())
+        screenshot(redShot);
+    // Closed with Enter and with a click, by turns.
+    closeFeedback(red, wrong % 2 == 1);
+    m_game.waitFor(QStringLiteral("unload frmFehler"));
+    m_game.waitFor(QStringLiteral("click %1 \"%2\" wrong: Fehler %3, Richtige %4")
+                       .arg(it->index)
+                       .arg(QRegularExpression::escape(it->tag))
+                       .arg(wrong)
+                       .arg(correct));
+    pause(200);
+}
+
+void Player::closeFeedback(const Rect &window, bool byEnter)
+{
+    if (byEnter)
+        key(window, QStringLiteral("Return"));
+    else
+        click(window.centreX(), window.centreY());
+}
+
+} // namespace e2e
