@@ -4,6 +4,7 @@
 #include "TaskbarHint.h"
 #include "Units.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -101,6 +102,12 @@ void Form::unload()
     qCDebug(lcWindow).noquote() << "unload" << formName();
     QWidget *owner = parentWidget();
     close(); // deletes the window once its handlers have returned (WA_DeleteOnClose)
+    // A window unloaded by a handler that then opens a modal one stays until
+    // that one ends, which for the name entry is the whole game: its picture
+    // and its drawing surface, screen-sized at a large scale, go now.
+    m_background = QPixmap();
+    if (QBackingStore *surface = backingStore())
+        surface->resize(QSize(1, 1));
     if (owner)
         owner->activateWindow();
     emit unloaded();

@@ -24,6 +24,7 @@
 #include "screens/frmStart.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -78,6 +79,7 @@ private slots:
     void boardShowsSharpPicturesAndLiesOnTheScreen();
     void feedbackWindowsKeepTheirPlaceOnTheBoard();
     void handCursorPointsWithItsFingertip();
+    void unloadedWindowLetsGoOfItsPictures();
 
 private:
     // How far a size or place may be off, in layout pixels.
@@ -233,6 +235,22 @@ void TestAnyScreen::handCursorPointsWithItsFingertip()
     const QCursor hand = assets::handCursor();
     QCOMPARE(hand.pixmap().size(), QSize(qRound(32 * ratio), qRound(32 * ratio)));
     QCOMPARE(hand.hotSpot(), QPoint(qRound(12 * ratio), qRound(1 * ratio)));
+}
+
+void TestAnyScreen::unloadedWindowLetsGoOfItsPictures()
+{
+    // The name entry, unloaded as the board opens, lives on until the game
+    // ends; what it drew with must not.
+    auto *start = platform::Form::load<frmStart>();
+    start->showPlain();
+    QVERIFY(QTest::qWaitForWindowExposed(start));
+    QVERIFY(!start->backgroundPicture().isNull());
+    QVERIFY(start->backingStore());
+    QVERIFY(start->backingStore()->size().width() >= 800);
+    start->unload();
+    QVERIFY(start->backgroundPicture().isNull());
+    QVERIFY(start->backingStore()->size().width() <= 1);
+    QTRY_COMPARE(platform::Form::loadedCount(), 0);
 }
 
 int main(int argc, char *argv[])
