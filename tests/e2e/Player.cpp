@@ -1,5 +1,7 @@
 #include "Player.h"
 
+#include "BoardPlaces.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,14 +16,8 @@ using namespace xsession;
 
 namespace {
 
-// Fixed places on the 800 x 600 board, in layout pixels.
-const int kPictureLefts[] = {48, 200, 352, 500, 650};
-constexpr int kPictureTop = 48;
-constexpr int kPictureSize = 100;
-const QPoint kTileCells[] = {{248, 360}, {248, 520}, {384, 440}, {520, 360}, {656, 360}, {656, 440},
-                             {248, 440}, {384, 360}, {384, 520}, {520, 440}, {520, 520}, {656, 520}};
-constexpr int kTileSize = 49;
-const QPoint kNextRoundButton(680 + 36, 272 + 12);
+using namespace boardplaces;
+
 // On the evaluation (732 x 579): "E N D E" across its top.
 const QPoint kEndeButton(729 / 2, 12);
 
@@ -157,7 +153,7 @@ void Player::playRound(int round, bool mistakeFirst, bool mistakeLater)
     if (beforeNextRound)
         beforeNextRound();
     say(QStringLiteral("round %1: next-round button").arg(round));
-    click(m_board, kNextRoundButton.x(), kNextRoundButton.y());
+    click(m_board, kNextRoundButton.center().x(), kNextRoundButton.center().y());
 }
 
 void Player::playToTheEnd(const QString &name, const QString &evaluationShot)

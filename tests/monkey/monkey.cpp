@@ -16,6 +16,7 @@
 // `monkey --seed S` plays a failing game again. Screenshots and logs of
 // failing games go to <build>/monkey-artifacts/.
 #include "Referee.h"
+#include "BoardPlaces.h"
 #include "XSession.h"
 
 #include <QCoreApplication>
@@ -52,13 +53,7 @@ constexpr int kAnswerMs = 8'000;
 // Places in the game's windows are in layout pixels: XSession turns them into
 // screen pixels at the game's scale (1.25 on this 1024 x 768 screen).
 // On the board (800 x 600).
-const int kPictureLefts[] = {48, 200, 352, 500, 650};
-constexpr int kPictureTop = 48;
-constexpr int kPictureSize = 100;
-const QPoint kTileCells[] = {{248, 360}, {248, 520}, {384, 440}, {520, 360}, {656, 360}, {656, 440},
-                             {248, 440}, {384, 360}, {384, 520}, {520, 440}, {520, 520}, {656, 520}};
-constexpr int kTileSize = 49;
-const QRect kNextRoundButton(680, 272, 73, 25);
+using namespace boardplaces;
 // On the name entry screen (800 x 600). "X" ends the program without a game.
 const QRect kNameBox(488, 96, 297, 45);
 const QRect kWeiter(648, 480, 137, 29);
