@@ -14,6 +14,7 @@
 #include "TestSupport.h"
 #include "board/Module1.h"
 #include "assets/StoredPictures.h"
+#include "assets/TileImages.h"
 #include "board/frmOberflaeche.h"
 #include "platform/Program.h"
 #include "scaling/WindowScale.h"
@@ -79,6 +80,7 @@ private slots:
     void boardShowsSharpPicturesAndLiesOnTheScreen();
     void feedbackWindowsKeepTheirPlaceOnTheBoard();
     void handCursorPointsWithItsFingertip();
+    void drawnTileHasTheScreensPixels();
     void unloadedWindowLetsGoOfItsPictures();
 
 private:
@@ -235,6 +237,14 @@ void TestAnyScreen::handCursorPointsWithItsFingertip()
     const QCursor hand = assets::handCursor();
     QCOMPARE(hand.pixmap().size(), QSize(qRound(32 * ratio), qRound(32 * ratio)));
     QCOMPARE(hand.hotSpot(), QPoint(qRound(12 * ratio), qRound(1 * ratio)));
+}
+
+void TestAnyScreen::drawnTileHasTheScreensPixels()
+{
+    // A tile without an image is drawn, its letters as sharp as any text.
+    const QPixmap tile = assets::drawnTile(QStringLiteral("é"));
+    QCOMPARE(tile.devicePixelRatio(), qMax(1.0, m_total));
+    QCOMPARE(tile.deviceIndependentSize().toSize(), QSize(47, 47));
 }
 
 void TestAnyScreen::unloadedWindowLetsGoOfItsPictures()
