@@ -273,22 +273,33 @@ void startWindowManager(QProcess &openbox)
 {
     dieWithParent(openbox);
     // A busy machine (other X servers and games beside this test) can make
-    // openbox slow to take over, or make it give up once: one more try.
-    const QDeadlineTimer deadline(remainingMs(40'000));
-    for (int attempt = 1;; ++attempt) {
+    // openbox give up at once, or hang before it takes over: it is started
+    // again, up to three times.
+    const QDeadlineTimer deadline(remainingMs(60'000));
+    QString why;
+    for (int attempt = 1; attempt <= 3 && !deadline.hasExpired(); ++attempt) {
         openbox.start(QStringLiteral("openbox"), {"--sm-disable"});
-        while (openbox.state() != QProcess::NotRunning && !deadline.hasExpired()
-               && !run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains(QStringLiteral("window id")))
+        const QDeadlineTimer takeOver(qMin<qint64>(20'000, deadline.remainingTime()));
+        QString root;
+        while (openbox.state() != QProcess::NotRunning && !takeOver.hasExpired()) {
+            int status = 0;
+            root = run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}, &status);
+            if (root.contains(QStringLiteral("window id"))) {
+                say(QStringLiteral("openbox manages the windows"));
+                return;
+            }
             pause(100);
-        if (openbox.state() != QProcess::NotRunning && !deadline.hasExpired())
-            break;
-        const QString why = QString::fromLocal8Bit(openbox.readAllStandardError()).trimmed();
-        if (attempt == 2 || deadline.hasExpired())
-            fail(QStringLiteral("openbox did not start: ") + why);
-        say(QStringLiteral("openbox ended at once, starting it again: ") + why);
+        }
+        const bool running = openbox.state() != QProcess::NotRunning;
+        stop(openbox);
+        why = QStringLiteral("%1 (%2); xprop: %3")
+                  .arg(QString::fromLocal8Bit(openbox.readAllStandardError()).trimmed(),
+                       running ? QStringLiteral("running, but not managing") : QStringLiteral("ended"),
+                       root.trimmed());
+        say(QStringLiteral("openbox did not take over, attempt %1: %2").arg(attempt).arg(why));
         pause(500);
     }
-    say(QStringLiteral("openbox manages the windows"));
+    fail(QStringLiteral("openbox did not start: ") + why);
 }
 
 // ---- the game and its log ---------------------------------------------------
