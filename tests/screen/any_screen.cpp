@@ -13,6 +13,7 @@
 // by one there.
 #include "TestSupport.h"
 #include "board/Module1.h"
+#include "assets/PictureFiles.h"
 #include "assets/StoredPictures.h"
 #include "assets/TileImages.h"
 #include "board/frmOberflaeche.h"
@@ -81,6 +82,7 @@ private slots:
     void feedbackWindowsKeepTheirPlaceOnTheBoard();
     void handCursorPointsWithItsFingertip();
     void drawnTileHasTheScreensPixels();
+    void teachersPhotoIsReadAtTheScreensSize();
     void unloadedWindowLetsGoOfItsPictures();
 
 private:
@@ -245,6 +247,22 @@ void TestAnyScreen::drawnTileHasTheScreensPixels()
     const QPixmap tile = assets::drawnTile(QStringLiteral("é"));
     QCOMPARE(tile.devicePixelRatio(), qMax(1.0, m_total));
     QCOMPARE(tile.deviceIndependentSize().toSize(), QSize(47, 47));
+}
+
+void TestAnyScreen::teachersPhotoIsReadAtTheScreensSize()
+{
+    // A photo without a twin: read at the size the screen needs, never at
+    // the layout's 98 pixels and then enlarged.
+    QTemporaryDir folder;
+    const QString photo = folder.filePath(QStringLiteral("Tafel.jpg"));
+    QImage big(1600, 1200, QImage::Format_RGB32);
+    big.fill(Qt::darkGreen);
+    QVERIFY(big.save(photo));
+    const QImage read = assets::readWordPicture(photo);
+    const double ratio = qMax(1.0, m_total);
+    QCOMPARE(read.devicePixelRatio(), ratio);
+    QCOMPARE(read.size(), (QSizeF(98, 73) * ratio).toSize());
+    QCOMPARE(read.deviceIndependentSize().toSize(), QSize(98, 73)); // as at the basic size
 }
 
 void TestAnyScreen::unloadedWindowLetsGoOfItsPictures()
