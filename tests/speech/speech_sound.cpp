@@ -5,6 +5,7 @@
 // game logs no speech and the recording stays silent. Each event is marked
 // by how much had been recorded when its log line came, and the samples
 // after the mark are measured.
+#include "BoardPlaces.h"
 #include "XSession.h"
 
 #include <QCoreApplication>
@@ -39,10 +40,7 @@ constexpr double kLoud = 300;
 constexpr int kHearMs = 2000;
 constexpr int kLeadMs = 200;
 
-const int kFirstPictureLeft = 48;
-const QPoint kTileCells[] = {{248, 360}, {248, 520}, {384, 440}, {520, 360}, {656, 360}, {656, 440},
-                             {248, 440}, {384, 360}, {384, 520}, {520, 440}, {520, 520}, {656, 520}};
-constexpr int kTileSize = 49;
+using namespace boardplaces;
 const QPoint kPotCentre(208 / 2, 416 + 176 / 2);
 
 // ---- the sound server and the recording ------------------------------------
@@ -192,27 +190,7 @@ void makeProgramFolder(const QString &folder)
     }
 }
 
-// As xsession::startGame, with the command line's arguments.
-void startGame(Game &game, const QString &folder, const QStringList &args)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("plimbaro.*=true"));
-    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder + QStringLiteral("/runtime"));
-    env.insert(QStringLiteral("PLIMBARO_SEED"), QStringLiteral("5"));
-    const QString lsanOptions = env.value(QStringLiteral("LSAN_OPTIONS"));
-    env.insert(QStringLiteral("LSAN_OPTIONS"), (lsanOptions.isEmpty() ? QString() : lsanOptions + u':')
-                                                   + QStringLiteral("suppressions=" PLIMBARO_SOURCE_DIR "/tools/lsan.supp"));
-    game.process.setProcessEnvironment(env);
-    game.process.setProcessChannelMode(QProcess::MergedChannels);
-    dieWithParent(game.process);
-    game.process.start(folder + QStringLiteral("/plimbaro"), args);
-    if (!game.process.waitForStarted(10'000))
-        fail(QStringLiteral("the game did not start"));
-}
-
-void clickOnBoard(const Rect &board, QPoint at) { click(board.x + at.x(), board.y + at.y()); }
+void clickOnBoard(const Rect &board, QPoint at) { click(board.at(at)); }
 
 // One round of Pilz, spelt without mistakes; with the voice, each of its
 // five words (two of them quickly one after the other) is heard after its
@@ -225,9 +203,8 @@ void playOneRound(const QString &folder, bool mute)
     const int startMs = recording.nowMs();
     Game game;
     try {
-        // The voice is what is tested here: the board at its basic size, so
-        // its places are the layout's.
-        startGame(game, folder, mute ? QStringList{"--mute", "--scale", "1"} : QStringList{"--scale", "1"});
+        startGame(game, folder, {{QStringLiteral("PLIMBARO_SEED"), QStringLiteral("5")}},
+                  mute ? QStringList{"--mute"} : QStringList{});
         const qint64 pid = game.process.processId();
         game.waitFor(QStringLiteral("load frmSplash"), 30'000);
         const Rect splash = waitForWindow(pid, 656, 475, QStringLiteral("splash"));
@@ -243,7 +220,7 @@ void playOneRound(const QString &folder, bool mute)
         const Rect board = waitForWindow(pid, 800, 600, QStringLiteral("board"));
 
         say(QStringLiteral("click on a picture"));
-        clickOnBoard(board, {kFirstPictureLeft + 50, 48 + 50});
+        clickOnBoard(board, {kPictureLefts[0] + kPictureSize / 2, kPictureTop + kPictureSize / 2});
         const QRegularExpressionMatch laid = game.waitFor(QStringLiteral("tiles \"(.*)\": (.*)"), 30'000);
         const int tilesMs = recording.nowMs();
         if (laid.captured(1) != u"Pilz")
