@@ -5,6 +5,8 @@
 // offscreen). Plays into a PulseAudio null sink of its own, so it needs
 // `pulseaudio` but no sound card, and every wait has a limit:
 //   build/tools/bench/bench_speech
+#include "SoundServer.h"
+#include "XSession.h"
 #include "platform/Program.h"
 #include "speech/Aussprache.h"
 #include "speech/Espeak.h"
@@ -18,7 +20,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -35,40 +36,6 @@ double median(std::vector<double> v)
 }
 
 double maximum(const std::vector<double> &v) { return v.empty() ? -1 : *std::max_element(v.begin(), v.end()); }
-
-// A sound server with a null sink; its clients find it through PULSE_SERVER.
-bool startSoundServer(QProcess &server, const QString &dir)
-{
-    QDir(dir).mkpath(QStringLiteral("runtime"));
-    QFile conf(dir + QStringLiteral("/client.conf"));
-    if (!conf.open(QIODevice::WriteOnly) || conf.write("autospawn = no\n") < 0)
-        return false;
-    conf.close();
-    const QString socket = dir + QStringLiteral("/native");
-    qputenv("PULSE_SERVER", (QStringLiteral("unix:") + socket).toLocal8Bit());
-    qputenv("PULSE_CLIENTCONFIG", conf.fileName().toLocal8Bit());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), dir);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir + QStringLiteral("/runtime"));
-    env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), dir + QStringLiteral("/runtime"));
-    server.setProcessEnvironment(env);
-    server.setStandardOutputFile(QProcess::nullDevice());
-    server.setStandardErrorFile(QProcess::nullDevice());
-    server.start(QStringLiteral("pulseaudio"),
-                 {"--daemonize=no", "-n", "--system=false", "--exit-idle-time=-1", "--disallow-exit",
-                  "--use-pid-file=no", "--load=module-null-sink sink_name=plimbaro_bench",
-                  "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
-    const QDeadlineTimer deadline(10'000);
-    while (!deadline.hasExpired() && server.state() != QProcess::NotRunning) {
-        QProcess info;
-        info.start(QStringLiteral("pactl"), {"info"});
-        if (info.waitForFinished(3000) && info.exitCode() == 0
-            && info.readAllStandardOutput().contains("Default Sink: plimbaro_bench"))
-            return true;
-        QThread::msleep(100);
-    }
-    return false;
-}
 
 // Start to the splash's load line, in milliseconds; none if it never came.
 std::optional<double> startUp(const QString &program, bool mute)
@@ -100,10 +67,11 @@ std::optional<double> startUp(const QString &program, bool mute)
 
 int main(int argc, char *argv[])
 {
+    xsession::startClock(3'600'000);
     QTemporaryDir soundDir;
-    QProcess server;
+    SoundServer server;
     // Before the application: Qt Multimedia connects to the server it names.
-    if (!soundDir.isValid() || !startSoundServer(server, soundDir.path())) {
+    if (!soundDir.isValid() || !server.start(soundDir.path())) {
         std::fprintf(stderr, "bench_speech: no PulseAudio server starts here\n");
         return 1;
     }
@@ -188,7 +156,5 @@ int main(int argc, char *argv[])
                     median(times), times.size());
         std::fflush(stdout);
     }
-    server.kill();
-    server.waitForFinished(5000);
     return 0;
 }

@@ -1,0 +1,19 @@
+#pragma once
+// A PulseAudio server of the caller's own with one null sink, for the real
+// program's voice to play into: its clients find it through PULSE_SERVER,
+// which start() sets, so start it before anything that connects to sound.
+#include <QProcess>
+#include <QString>
+
+class SoundServer {
+public:
+    static constexpr const char *kSink = "plimbaro_null";
+    static constexpr const char *kMonitor = "plimbaro_null.monitor"; // what the sink plays, to record
+
+    // False when no server can run here; its log is printed then.
+    bool start(const QString &dir);
+    ~SoundServer();
+
+private:
+    QProcess m_process;
+};
