@@ -3,7 +3,7 @@
 # installs what is missing and says nothing when everything is there.
 #
 #   tools/setup-debian.sh            build and play
-#   tools/setup-debian.sh --tests    also what the tests need (X server, window manager, xdotool, ImageMagick,
+#   tools/setup-debian.sh --tests    also what the tests need (X server, window manager, xdotool, xclip, ImageMagick,
 #                                    the Debian package checks, a sound server to listen to the voice)
 #   tools/setup-debian.sh --artwork  also what the picture generator needs
 set -euo pipefail
@@ -19,7 +19,7 @@ for arg in "$@"; do
   case "$arg" in
     --tests)   packages+=(xvfb xdotool x11-xkb-utils x11-apps x11-utils openbox imagemagick libclang-rt-14-dev
                       dpkg-dev file lintian desktop-file-utils appstream groff-base man-db
-                      pulseaudio pulseaudio-utils sox) ;;
+                      pulseaudio pulseaudio-utils sox xclip) ;;
     --artwork) packages+=(imagemagick fonts-noto-color-emoji fonts-dejavu-core) ;;
     *) echo "setup-debian.sh: unknown option $arg" >&2; exit 2 ;;
   esac
