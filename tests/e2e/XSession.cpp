@@ -4,12 +4,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <sys/prctl.h>
 
 namespace xsession {
@@ -222,35 +226,96 @@ QString screenshot(const QString &name)
     return file;
 }
 
-// The server names the display once it is ready.
+namespace {
+
+// Our tests take display numbers from this range, far above the ones a
+// desktop or `Xvfb -displayfd` picks.
+constexpr int kFirstDisplay = 100;
+constexpr int kLastDisplay = 999;
+
+// The display each running server of ours holds, by its process: the
+// reservation goes when the server ends or its QProcess goes.
+std::map<const QProcess *, std::unique_ptr<QLockFile>> g_displayLocks;
+
+void holdDisplay(QProcess &xvfb, std::unique_ptr<QLockFile> lock)
+{
+    const QProcess *key = &xvfb;
+    if (!g_displayLocks.count(key)) {
+        QObject::connect(&xvfb, &QProcess::finished, [key] { g_displayLocks.erase(key); });
+        QObject::connect(&xvfb, &QObject::destroyed, [key] { g_displayLocks.erase(key); });
+    }
+    g_displayLocks[key] = std::move(lock);
+}
+
+// The pid in X's own lock of the display, written by the server that holds it.
+qint64 displayHolder(int display)
+{
+    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(display));
+    if (!lock.open(QIODevice::ReadOnly))
+        return 0;
+    return lock.readAll().trimmed().toLongLong();
+}
+
+enum class Start { Ours, Taken };
+
+// Starts Xvfb on `display` and waits until it answers there: Taken when
+// another server has the display.
+Start startOn(QProcess &xvfb, int display, QSize size, const QDeadlineTimer &deadline)
+{
+    const QString name = QStringLiteral(":%1").arg(display);
+    // -noreset: else the server resets each time its last client goes, as
+    // between two xdotool calls; a client that connects then (the game) is
+    // refused, and the keyboard map falls back to the US one.
+    xvfb.start(QStringLiteral("Xvfb"), {name, "-screen", "0", QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
+                                        "-nolisten", "tcp", "-noreset"});
+    if (!xvfb.waitForStarted(remainingMs(10'000)))
+        fail(QStringLiteral("Xvfb did not start: ") + xvfb.errorString());
+    qputenv("DISPLAY", name.toLatin1());
+    const QString ourSize = QStringLiteral("%1 %2").arg(size.width()).arg(size.height());
+    for (;;) {
+        if (xvfb.state() == QProcess::NotRunning) {
+            const QString said = QString::fromLocal8Bit(xvfb.readAllStandardError());
+            if (said.contains(QStringLiteral("already active"))
+                || said.contains(QStringLiteral("Cannot establish any listening sockets")))
+                return Start::Taken;
+            fail(QStringLiteral("Xvfb on %1 ended: %2").arg(name, said.trimmed()));
+        }
+        // X's lock comes before the server makes its sockets: only a server
+        // holding it can be ours.
+        if (displayHolder(display) == xvfb.processId()) {
+            int status = 0;
+            const QString answer = run(QStringLiteral("xdotool"), {"getdisplaygeometry"}, &status).trimmed();
+            if (status == 0 && answer != ourSize)
+                fail(QStringLiteral("the X server on %1 is %2, not ours of %3").arg(name, answer, ourSize));
+            if (status == 0)
+                return Start::Ours;
+        }
+        if (deadline.hasExpired())
+            fail(QStringLiteral("Xvfb on %1 does not answer").arg(name));
+        xvfb.waitForFinished(100);
+    }
+}
+
+} // namespace
+
+// A display no other test (of this process or another) can take: reserved
+// by a lock file of ours for the server's life, and held by X's own lock
+// against servers started by others.
 QString startXServer(QProcess &xvfb, QSize size)
 {
     dieWithParent(xvfb);
     g_screen = size;
-    xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0",
-                                        QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()), "-nolisten", "tcp"});
-    QByteArray out;
-    const QDeadlineTimer deadline(15'000);
-    while (!out.contains('\n') && !deadline.hasExpired()) {
-        if (xvfb.state() == QProcess::NotRunning)
-            fail(QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(xvfb.readAllStandardError()));
-        xvfb.waitForReadyRead(100);
-        out += xvfb.readAllStandardOutput();
+    const QDeadlineTimer deadline(remainingMs(30'000));
+    for (int attempt = 0; attempt < 50 && !deadline.hasExpired(); ++attempt) {
+        const int display = int(QRandomGenerator::global()->bounded(kFirstDisplay, kLastDisplay + 1));
+        auto reservation = std::make_unique<QLockFile>(QStringLiteral("/tmp/plimbaro-display-%1.lock").arg(display));
+        reservation->setStaleLockTime(0); // stale only once its owner is gone
+        if (!reservation->tryLock(0) || startOn(xvfb, display, size, deadline) == Start::Taken)
+            continue;
+        holdDisplay(xvfb, std::move(reservation));
+        return QStringLiteral(":%1").arg(display);
     }
-    const QString display = QStringLiteral(":") + QString::fromLatin1(out).trimmed();
-    if (display == u":")
-        fail(QStringLiteral("Xvfb named no display"));
-    qputenv("DISPLAY", display.toLatin1());
-    // Answers once it takes connections.
-    for (int status = 1; status != 0;) {
-        run(QStringLiteral("xdotool"), {"getdisplaygeometry"}, &status);
-        if (status != 0) {
-            if (deadline.hasExpired())
-                fail(QStringLiteral("Xvfb does not answer"));
-            pause(100);
-        }
-    }
-    return display;
+    fail(QStringLiteral("no free display between :%1 and :%2").arg(kFirstDisplay).arg(kLastDisplay));
 }
 
 QSize screenSize() { return g_screen; }

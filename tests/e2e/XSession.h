@@ -99,7 +99,9 @@ void setArtifactsFolder(const QString &folder);
 // Saves the whole screen as <artifacts>/<name>.png and returns the file.
 QString screenshot(const QString &name);
 
-// Starts an X server of that size on a free display and points DISPLAY at it.
+// Starts an X server of that size on a display of its own, which no other
+// test takes while the server runs, waits until it answers and points
+// DISPLAY at it.
 QString startXServer(QProcess &xvfb, QSize size = {1024, 768});
 // The size of the X server last started.
 QSize screenSize();
