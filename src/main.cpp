@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -100,5 +101,13 @@ int main(int argc, char *argv[])
     }
     const int result = QApplication::exec();
     speech::setSpeaker(nullptr);
+    // Every thread the game started ends before main returns, so the exit
+    // is the same every time. Should the voice hang in the sound library,
+    // the game still ends, without the clean-up that would wait for it.
+    if (!voice.shutDown()) {
+        qCWarning(lcSpeech).noquote() << QStringLiteral("die Stimme hält nicht an; das Spiel endet trotzdem");
+        std::fflush(nullptr);
+        std::_Exit(result);
+    }
     return result;
 }

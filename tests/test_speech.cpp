@@ -1,5 +1,6 @@
 // The German voice: every shipped word gives clear speech of a sensible
-// length, and the pronunciation table is read in folder order.
+// length; the pronunciation table is read in folder order, and nothing a
+// teacher's table holds can crash, stall or drown the voice.
 #include "TestSupport.h"
 #include "platform/Program.h"
 #include "speech/Aussprache.h"
@@ -7,10 +8,12 @@
 #include "words/FileNameWord.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <span>
+#include <sys/stat.h>
 
 namespace {
 
@@ -54,6 +57,8 @@ void writeText(const QString &path, const QByteArray &text)
     f.write(text);
 }
 
+double seconds(const QByteArray &pcm, int rate) { return double(pcm.size()) / 2 / rate; }
+
 } // namespace
 
 class TestSpeech : public QObject {
@@ -66,12 +71,24 @@ private slots:
         m_rate = speech::startEspeak(&error);
         QVERIFY2(m_rate > 0, qPrintable(error));
     }
-    void cleanup() { platform::setProgramFolder(QString()); }
+    void cleanup()
+    {
+        platform::setProgramFolder(QString());
+        qunsetenv("XDG_DATA_HOME");
+    }
+    void cleanupTestCase() { speech::stopEspeak(); }
 
     void shippedWordSoundsClear_data();
     void shippedWordSoundsClear();
     void tableEntryReachesTheVoice();
     void tableIsReadInFolderOrder();
+    void hostileLineIsLeftOut_data();
+    void hostileLineIsLeftOut();
+    void onlyPlainSmallFilesAreRead_data();
+    void onlyPlainSmallFilesAreRead();
+    void voiceSurvivesWhatItIsGiven_data();
+    void voiceSurvivesWhatItIsGiven();
+    void randomTablesReachTheVoiceSafely();
 
 private:
     int m_rate = 0;
@@ -94,8 +111,7 @@ void TestSpeech::shippedWordSoundsClear_data()
 void TestSpeech::shippedWordSoundsClear()
 {
     QFETCH(QString, word);
-    platform::setProgramFolder(PLIMBARO_SOURCE_DIR "/data");
-    const QString input = speech::espeakInput(word);
+    const QString input = speech::Pronunciations::read({PLIMBARO_SOURCE_DIR "/data"}).espeakInput(word);
     const Measure m = measure(speech::synthesize(input), m_rate);
     const QString what = QStringLiteral("%1 (\"%2\"): %3 s, RMS %4, gap %5 s")
                              .arg(word, input).arg(m.seconds).arg(m.rms).arg(m.longestGap);
@@ -108,15 +124,15 @@ void TestSpeech::shippedWordSoundsClear()
 // and the sound differs from the plain spelling.
 void TestSpeech::tableEntryReachesTheVoice()
 {
-    platform::setProgramFolder(PLIMBARO_SOURCE_DIR "/data");
+    const speech::Pronunciations table = speech::Pronunciations::read({PLIMBARO_SOURCE_DIR "/data"});
     for (const QString &word : {QStringLiteral("Mond"), QStringLiteral("Zebra")}) {
-        const QString input = speech::espeakInput(word);
+        const QString input = table.espeakInput(word);
         QVERIFY2(input.startsWith("[[") && input.endsWith("]]"), qPrintable(input));
         const QByteArray fromTable = speech::synthesize(input);
         QVERIFY(fromTable != speech::synthesize(word));
         QVERIFY2(measure(fromTable, m_rate).seconds < 1.5, qPrintable(word)); // not "Klammer auf ..."
     }
-    QCOMPARE(speech::espeakInput("Haus"), QString("Haus"));
+    QCOMPARE(table.espeakInput("Haus"), QString("Haus"));
 }
 
 void TestSpeech::tableIsReadInFolderOrder()
@@ -131,13 +147,167 @@ void TestSpeech::tableIsReadInFolderOrder()
               "Kaputt ohne Tabulator\n"
               "Leer\t\n");
     writeText(home.path() + "/plimbaro/aussprache.txt", "Mond\tMoond\nIgel\tIhgel\r\nBär\t[[b'E:6]]\n");
-    QCOMPARE(speech::espeakInput("Mond"), QString("[[m'o:nt]]")); // the program folder comes first
-    QCOMPARE(speech::espeakInput("Igel"), QString("Ihgel"));
-    QCOMPARE(speech::espeakInput("Bär"), QString("[[b'E:6]]"));
-    QCOMPARE(speech::espeakInput("Leer"), QString("Leer"));
-    QCOMPARE(speech::espeakInput("Kaputt"), QString("Kaputt"));
-    QCOMPARE(speech::espeakInput("Haus"), QString("Haus"));
-    qunsetenv("XDG_DATA_HOME");
+    const speech::Pronunciations table = speech::Pronunciations::readDataFolders();
+    QCOMPARE(table.espeakInput("Mond"), QString("[[m'o:nt]]")); // the program folder comes first
+    QCOMPARE(table.espeakInput("Igel"), QString("Ihgel"));
+    QCOMPARE(table.espeakInput("Bär"), QString("[[b'E:6]]"));
+    QCOMPARE(table.espeakInput("Leer"), QString("Leer"));
+    QCOMPARE(table.espeakInput("Kaputt"), QString("Kaputt"));
+    QCOMPARE(table.espeakInput("Haus"), QString("Haus"));
+}
+
+// A line the voice could choke on is left out with one warning naming the
+// file and the line; a later good line for the word still counts.
+void TestSpeech::hostileLineIsLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("warning");
+    const QByteArray longest(speech::kMaxInputLength, 'a');
+    const QByteArray phonemes = "[[" + QByteArray("a:").repeated((speech::kMaxInputLength - 4) / 2) + "]]";
+    QTest::newRow("plain, at the limit") << longest << true << QString();
+    QTest::newRow("plain, one over") << longest + 'a' << false << QString("Eintrag zu lang (101 Zeichen, höchstens 100)");
+    QTest::newRow("phonemes, at the limit") << phonemes << true << QString();
+    QTest::newRow("phonemes, one over") << QByteArray("[[a") + phonemes.mid(2) << false << QString("Eintrag zu lang");
+    QTest::newRow("phonemes that crash the library")
+        << "[[" + QByteArray("a:").repeated(180) + "]]" << false << QString("Eintrag zu lang");
+    QTest::newRow("the word 5,000 times") << QByteArray("Ball ").repeated(5000) << false << QString("Eintrag zu lang");
+    QTest::newRow("escape") << QByteArray("Ba\x1b[31mll") << false << QString("Steuerzeichen U+001B");
+    QTest::newRow("zero byte") << QByteArray("Ba\0ll", 5) << false << QString("Steuerzeichen U+0000");
+    QTest::newRow("second tab") << QByteArray("Ba\tll") << false << QString("Steuerzeichen U+0009");
+    QTest::newRow("zero-width space") << QByteArray("Ba\u200bll") << false << QString("Steuerzeichen U+200B");
+    QTest::newRow("Hangul jamo") << QByteArray("Ba\u11eell") << false << QString("Zeichen U+11EE im Eintrag, das die Stimme nicht spricht");
+    QTest::newRow("Cyrillic") << QByteArray("\u0411\u0430\u043b") << false << QString("Zeichen U+0411");
+    QTest::newRow("soft hyphen") << QByteArray("Ba\u00adll") << false << QString("Steuerzeichen U+00AD");
+    QTest::newRow("not UTF-8") << QByteArray("Ba\xffll") << false << QString("kein gültiges UTF-8");
+}
+
+void TestSpeech::hostileLineIsLeftOut()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(bool, taken);
+    QFETCH(QString, warning);
+    QTemporaryDir folder;
+    writeText(folder.path() + "/aussprache.txt", "# Zeile 1\nBall\t" + entry + "\r\nBall\tBahl\n");
+    testsupport::clearLog();
+    const QString input = speech::Pronunciations::read({folder.path()}).espeakInput("Ball");
+    const QStringList warnings = testsupport::logLines();
+    if (taken) {
+        QCOMPARE(input, QString::fromUtf8(entry));
+        QCOMPARE(warnings, QStringList());
+    } else {
+        QCOMPARE(input, QString("Bahl"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().startsWith(folder.path() + "/aussprache.txt, Zeile 2: " + warning), qPrintable(warnings.first()));
+        QVERIFY2(warnings.first().endsWith(", übersprungen"), qPrintable(warnings.first()));
+    }
+}
+
+// A pipe, a device, a folder or a huge file under the table's name is not
+// read, and does not hold the voice up; the next folder's table still counts.
+void TestSpeech::onlyPlainSmallFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("named pipe") << "fifo" << "keine gewöhnliche Datei, nicht gelesen";
+    QTest::newRow("link to /dev/zero") << "zero" << "keine gewöhnliche Datei, nicht gelesen";
+    QTest::newRow("folder") << "folder" << "keine gewöhnliche Datei, nicht gelesen";
+    QTest::newRow("over 1 MiB") << "huge" << "größer als 1024 KiB, nicht gelesen";
+    QTest::newRow("exactly 1 MiB") << "full" << "";
+}
+
+void TestSpeech::onlyPlainSmallFilesAreRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, warning);
+    QTemporaryDir first, second;
+    const QString table = first.path() + "/aussprache.txt";
+    const QByteArray entry = "Ball\tBahl\n";
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(table).constData(), 0600), 0);
+    else if (kind == "zero")
+        QVERIFY(QFile::link("/dev/zero", table));
+    else if (kind == "folder")
+        QVERIFY(QDir().mkpath(table));
+    else
+        writeText(table, entry + QByteArray(speech::kMaxTableBytes - entry.size() + (kind == "huge" ? 1 : 0), '#'));
+    writeText(second.path() + "/aussprache.txt", "Ball\tBaal\nIgel\tIhgel\n");
+    testsupport::clearLog();
+    const speech::Pronunciations read = speech::Pronunciations::read({first.path(), second.path()});
+    QCOMPARE(read.espeakInput("Ball"), QString(warning.isEmpty() ? "Bahl" : "Baal"));
+    QCOMPARE(read.espeakInput("Igel"), QString("Ihgel"));
+    QCOMPARE(testsupport::logLines(), warning.isEmpty() ? QStringList() : QStringList{table + ": " + warning});
+}
+
+// Input at the limit, of the kinds that crash the library when longer,
+// sounds; longer input is refused; no utterance lasts past its limit.
+void TestSpeech::voiceSurvivesWhatItIsGiven_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("sounds");
+    const int n = speech::kMaxInputLength;
+    QTest::newRow("phonemes a:") << "[[" + QString("a:").repeated((n - 4) / 2) + "]]" << true;
+    QTest::newRow("phonemes t") << "[[" + QString("t").repeated(n - 4) + "]]" << true;
+    QTest::newRow("letters") << QString("a").repeated(n) << true;
+    QTest::newRow("words") << QString("Ball ").repeated(n / 5) << true;
+    QTest::newRow("umlauts") << QString("äöüß").repeated(n / 4) << true;
+    QTest::newRow("Latin letters of other languages") << QString("ÀçéñøłŒșẞ").repeated(n / 9) << true;
+    QTest::newRow("one over") << QString("a").repeated(n + 1) << false;
+    QTest::newRow("Hangul jamo, which the library reads after freeing it") << QString("Ball \u11ee") << false;
+    QTest::newRow("Bengali digit") << QString("Ball \u09e6") << false;
+    QTest::newRow("phonemes that crash the library") << "[[" + QString("a:").repeated(180) + "]]" << false;
+}
+
+void TestSpeech::voiceSurvivesWhatItIsGiven()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, sounds);
+    const QByteArray samples = speech::synthesize(input);
+    QCOMPARE(!samples.isEmpty(), sounds);
+    QVERIFY2(seconds(samples, m_rate) <= speech::kMaxUtteranceSeconds, qPrintable(QString::number(seconds(samples, m_rate))));
+    if (QTest::currentDataTag() == QLatin1String("words")) // twenty words: cut at the limit, not before
+        QVERIFY(seconds(samples, m_rate) > speech::kMaxUtteranceSeconds - 0.1);
+}
+
+// Random tables: lines of random text, phonemes among them, and a few of
+// raw bytes. Whatever the parser takes, the voice survives and stops in time.
+void TestSpeech::randomTablesReachTheVoiceSafely()
+{
+    constexpr int kLines = 80;
+    const QString palette = QStringLiteral("[[]]:'_-,. aeioutnmschäöüßÄÖÜ@?!0123456789\\\"<>&;");
+    for (quint32 seed : {1u, 2u, 3u}) {
+        QRandomGenerator dice(seed);
+        QByteArray text;
+        for (int line = 0; line < kLines; ++line) {
+            text += "W" + QByteArray::number(line) + '\t';
+            const int length = int(dice.bounded(1, 130));
+            if (dice.bounded(5) == 0) {
+                for (int i = 0; i < length; ++i)
+                    text += char(dice.bounded(1, 256));
+            } else {
+                QString entry = dice.bounded(2) ? QStringLiteral("[[") : QString();
+                for (int i = 0; i < length; ++i)
+                    entry += dice.bounded(3) ? palette.at(dice.bounded(int(palette.size())))
+                             : dice.bounded(20) ? QChar(char16_t(dice.bounded(0x20, 0x250)))
+                                                : QChar(char16_t(dice.bounded(0x250, 0x3000)));
+                text += entry.toUtf8();
+            }
+            text += '\n';
+        }
+        QTemporaryDir folder;
+        writeText(folder.path() + "/aussprache.txt", text);
+        const speech::Pronunciations table = speech::Pronunciations::read({folder.path()});
+        int spoken = 0;
+        for (int line = 0; line < kLines; ++line) {
+            const QString word = "W" + QString::number(line);
+            const QString input = table.espeakInput(word);
+            QVERIFY(input.size() <= speech::kMaxInputLength);
+            const QByteArray samples = speech::synthesize(input);
+            QVERIFY(seconds(samples, m_rate) <= speech::kMaxUtteranceSeconds);
+            spoken += input != word && !samples.isEmpty();
+        }
+        QVERIFY2(spoken >= kLines / 8, qPrintable(QString::number(spoken))); // the voice was really tried
+    }
 }
 
 QTEST_MAIN(TestSpeech)

@@ -9,9 +9,10 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QMediaDevices>
-#include <QPointer>
 
+#include <functional>
 #include <utility>
 
 namespace speech {
@@ -36,6 +37,8 @@ protected:
     }
 };
 
+void warn(const QString &text) { qCWarning(lcSpeech).noquote() << text; }
+
 } // namespace
 
 // Lives on the worker thread: every espeak call and the sink stay there.
@@ -48,37 +51,37 @@ public:
         if (m_started)
             return;
         m_started = true;
+        // Once per game, here and not on the board's thread: a teacher's
+        // table is checked before any of it reaches the library.
+        m_table = Pronunciations::readDataFolders();
         QString error;
         const int rate = startEspeak(&error);
-        if (rate <= 0)
-            return fail(error);
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull())
-            return fail(QStringLiteral("kein Tonausgang"));
-        QAudioFormat format;
-        format.setSampleRate(rate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        if (!device.isFormatSupported(format))
-            return fail(QStringLiteral("der Tonausgang nimmt %1 Hz mono nicht").arg(rate));
-        m_device = device;
-        m_format = format;
+        if (rate <= 0) {
+            m_voiceless = true;
+            return warn(QStringLiteral("stumm: %1").arg(error));
+        }
+        m_format.setSampleRate(rate);
+        m_format.setChannelCount(1);
+        m_format.setSampleFormat(QAudioFormat::Int16);
         // The first synthesis reads the dictionaries; done now, not when a
         // child waits for the word.
         synthesize(QStringLiteral("Haus"));
+        openDevice();
     }
 
     void speak(const QString &word)
     {
         start();
-        if (m_broken)
+        if (m_voiceless)
             return;
-        const QByteArray samples = synthesize(espeakInput(word));
+        const QByteArray samples = synthesize(m_table.espeakInput(word));
         if (samples.isEmpty())
-            return fail(QStringLiteral("espeak-ng gibt für \"%1\" nichts aus").arg(word));
+            return warn(QStringLiteral("espeak-ng gibt für \"%1\" nichts aus").arg(word));
         // New speech cuts off the old: a sink of its own for every word, so
         // nothing the old stream still reports can stop the new one.
         dropSink();
+        if (!m_deviceReady && !openDevice())
+            return; // silent until the device is back; the next word tries again
         m_sink = new QAudioSink(m_device, m_format, this);
         QObject::connect(m_sink, &QAudioSink::stateChanged, this, [this, sink = m_sink](QAudio::State state) {
             if (sink != m_sink)
@@ -87,7 +90,7 @@ public:
                 m_sink->stop(); // the word is over
             } else if (state == QAudio::StoppedState && m_sink->error() != QAudio::NoError
                        && m_sink->error() != QAudio::UnderrunError) {
-                fail(QStringLiteral("Tonausgabe gestört (Fehler %1)").arg(int(m_sink->error())));
+                lost(QStringLiteral("Tonausgabe gestört (Fehler %1)").arg(int(m_sink->error())));
             }
         });
         delete m_buffer;
@@ -97,10 +100,15 @@ public:
         m_buffer->open(QIODevice::ReadOnly);
         m_sink->start(m_buffer);
         if (m_sink->error() != QAudio::NoError)
-            fail(QStringLiteral("Tonausgabe startet nicht (Fehler %1)").arg(int(m_sink->error())));
+            lost(QStringLiteral("Tonausgabe startet nicht (Fehler %1)").arg(int(m_sink->error())));
     }
 
-    void stop() { dropSink(); }
+    // The last step on the worker: no stream, no library thread left.
+    void finish()
+    {
+        dropSink();
+        stopEspeak();
+    }
 
 private:
     void dropSink()
@@ -113,57 +121,89 @@ private:
         delete old;
     }
 
-    // One warning, then silence for the rest of the game.
-    void fail(const QString &why)
+    // The default output as it is now: after a sound server restarts, its
+    // devices are new ones.
+    bool openDevice()
     {
-        if (m_broken)
-            return;
-        m_broken = true;
-        qCWarning(lcSpeech).noquote() << QStringLiteral("stumm: %1").arg(why);
-        if (m_sink)
-            m_sink->stop();
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull())
+            return lost(QStringLiteral("kein Tonausgang"));
+        if (!device.isFormatSupported(m_format))
+            return lost(QStringLiteral("der Tonausgang nimmt %1 Hz mono nicht").arg(m_format.sampleRate()));
+        m_device = device;
+        m_deviceReady = true;
+        if (std::exchange(m_outage, false))
+            warn(QStringLiteral("Tonausgang wieder da"));
+        return true;
+    }
+
+    // One warning for each time the sound goes away; the device is asked
+    // again for the next word.
+    bool lost(const QString &why)
+    {
+        m_deviceReady = false;
+        if (!std::exchange(m_outage, true))
+            warn(QStringLiteral("stumm: %1").arg(why));
+        return false;
     }
 
     EspeakSpeaker *m_owner;
     bool m_started = false;
-    bool m_broken = false;
+    bool m_voiceless = false; // no speech data: nothing to try again
+    bool m_deviceReady = false;
+    bool m_outage = false;
+    Pronunciations m_table;
     QAudioDevice m_device;
     QAudioFormat m_format;
     QAudioSink *m_sink = nullptr;
     WordBuffer *m_buffer = nullptr;
 };
 
-EspeakSpeaker::EspeakSpeaker()
+EspeakSpeaker::EspeakSpeaker() : m_thread(new QThread), m_engine(new Engine(this))
 {
-    m_thread.setObjectName(QStringLiteral("plimbaro-speech"));
-    m_engine = new Engine(this);
-    m_engine->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_engine, &QObject::deleteLater);
+    m_thread->setObjectName(QStringLiteral("plimbaro-speech"));
+    m_engine->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_engine, &QObject::deleteLater);
 }
 
 EspeakSpeaker::~EspeakSpeaker()
 {
-    if (m_thread.isRunning()) {
-        QMetaObject::invokeMethod(m_engine, [engine = m_engine] { engine->stop(); }, Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
+    if (shutDown()) {
+        delete m_thread;
     } else {
-        delete m_engine;
+        // Destroying a running thread aborts the process: it is left as it is.
+        warn(QStringLiteral("die Stimme hält nicht an"));
     }
+}
+
+bool EspeakSpeaker::shutDown()
+{
+    if (std::exchange(m_shutDown, true))
+        return !m_thread->isRunning();
+    if (!m_thread->isRunning()) {
+        delete m_engine; // never moved off: the worker did not start
+        return true;
+    }
+    QMetaObject::invokeMethod(m_engine, [engine = m_engine] {
+        engine->finish();
+        QThread::currentThread()->quit();
+    });
+    return m_thread->wait(QDeadlineTimer(kStopMs));
 }
 
 void EspeakSpeaker::warmUp()
 {
-    if (m_thread.isRunning())
+    if (m_shutDown || m_thread->isRunning())
         return;
-    m_thread.start();
+    m_thread->start();
     QMetaObject::invokeMethod(m_engine, [engine = m_engine] { engine->start(); });
 }
 
 void EspeakSpeaker::say(const QString &word)
 {
     warmUp();
-    QMetaObject::invokeMethod(m_engine, [engine = m_engine, word] { engine->speak(word); });
+    if (!m_shutDown)
+        QMetaObject::invokeMethod(m_engine, [engine = m_engine, word] { engine->speak(word); });
 }
 
 } // namespace speech

@@ -1,8 +1,9 @@
 #pragma once
 // The game's voice: espeak-ng synthesis and Qt Multimedia playback on a
-// worker thread of their own, so the board never waits for either. With no
-// sound device, no speech data or a failing engine the game goes on silent
-// after one warning.
+// worker thread of their own, so the board never waits for either. Without
+// speech data the game goes on silent after one warning; without a sound
+// device it warns once and tries the device again with the next word, so the
+// voice comes back when the desktop's sound server does.
 #include "Speaker.h"
 
 #include <QObject>
@@ -15,13 +16,24 @@ class Engine;
 class EspeakSpeaker : public QObject, public Speaker {
     Q_OBJECT
 public:
+    // How long shutDown() waits for the worker.
+    static constexpr int kStopMs = 3000;
+
     EspeakSpeaker();
+    // Shuts down; a worker that does not stop in time is left to the
+    // process's end.
     ~EspeakSpeaker() override;
 
-    // Starts the worker, which loads the voice and opens the sound device,
-    // so the first word sounds at once. say() does it too if still needed.
+    // Starts the worker, which reads the pronunciation table, loads the voice
+    // and opens the sound device, so the first word sounds at once. say()
+    // does it too if still needed.
     void warmUp();
     void say(const QString &word) override;
+
+    // Cuts off the word playing, ends the sound output and the library's
+    // thread and joins the worker, so no thread of the voice outlives it.
+    // False when the worker did not end within kStopMs.
+    bool shutDown();
 
 signals:
     // Emitted from the worker when the first samples of a word go to the
@@ -29,8 +41,9 @@ signals:
     void firstFrame(const QString &word);
 
 private:
-    QThread m_thread;
-    Engine *m_engine = nullptr;
+    QThread *m_thread;
+    Engine *m_engine;
+    bool m_shutDown = false;
 };
 
 } // namespace speech

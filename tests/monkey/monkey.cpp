@@ -591,12 +591,11 @@ private:
         Rect window = findFeedback(form, width);
         if (window.window.isEmpty())
             return;
-        const QRect shown = window.screenRect();
         for (int noise = m_dice.below(4); noise > 0; --noise) {
             QString what;
             const int roll = m_dice.below(3);
             if (roll == 0) {
-                const QPoint at = anywhere({shown.adjusted(-6, -6, 6, 6)});
+                const QPoint at = anywhere({window.screenRect().adjusted(-6, -6, 6, 6)});
                 what = QStringLiteral("a click at %1,%2").arg(at.x()).arg(at.y());
                 clickAt(at, clicks());
             } else {
@@ -611,9 +610,12 @@ private:
             if (!m_referee.isLoaded(form))
                 fail(QStringLiteral("%1 closed on %2").arg(form, what));
         }
+        // The second click of a double click on the window lands on the
+        // board once the window has gone: on a wrong tile it rightly opens
+        // the next red window, which is answered in turn.
         const bool byEnter = m_dice.chance(50);
-        const QDeadlineTimer deadline(kAnswerMs);
         while (m_referee.isLoaded(form)) {
+            const int events = m_referee.feedbackEvents();
             if (byEnter) {
                 say(QStringLiteral("Enter on %1").arg(form));
                 // A window that went in between (a second red one came): find it again.
@@ -623,10 +625,12 @@ private:
                 }
             } else {
                 say(QStringLiteral("click on %1").arg(form));
-                clickAt(m_dice.inside(shown, 5), m_dice.chance(85) ? 1 : 2);
+                clickAt(m_dice.inside(window.screenRect(), 5), m_dice.chance(85) ? 1 : 2);
             }
-            pumpUntil([&] { return !m_referee.isLoaded(form); }, qMax(0, int(deadline.remainingTime())),
+            pumpUntil([&] { return m_referee.feedbackEvents() != events; }, kAnswerMs,
                       byEnter ? "Enter did not close a feedback window" : "a click did not close a feedback window");
+            if (m_referee.isLoaded(form))
+                window = findFeedback(form, width);
         }
     }
 

@@ -135,12 +135,14 @@ int main(int argc, char *argv[])
     // The synthesis alone, on this thread, for comparison.
     std::vector<double> synthesis;
     if (speech::startEspeak(nullptr) > 0) {
+        const speech::Pronunciations table = speech::Pronunciations::readDataFolders();
         for (const QString &word : words) {
             QElapsedTimer clock;
             clock.start();
-            speech::synthesize(speech::espeakInput(word));
+            speech::synthesize(table.espeakInput(word));
             synthesis.push_back(double(clock.nsecsElapsed()) / 1e6);
         }
+        speech::stopEspeak();
     }
     std::printf("synthesis alone: median %.1f ms, max %.1f ms\n", median(synthesis), maximum(synthesis));
     std::fflush(stdout);
