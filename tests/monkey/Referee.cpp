@@ -91,6 +91,7 @@ void Referee::newRound(int round, const QStringList &pictures)
         fail(QStringLiteral("round %1 after round %2").arg(round).arg(m_round));
     if (m_round > 0 && (!wordComplete() || !m_greenShown || isLoaded(QStringLiteral("frmRichtig"))))
         fail(QStringLiteral("round %1 began before round %2 was done").arg(round).arg(m_round));
+    expectEveryRedWindowCounted();
     if (pictures.size() != 5 || QSet<QString>(pictures.begin(), pictures.end()).size() != 5)
         fail(QStringLiteral("round %1 shows %2, not five different pictures").arg(round).arg(pictures.join(u',')));
     for (const QString &picture : pictures) {
@@ -160,8 +161,12 @@ void Referee::clicked(int index, const QString &tag, bool correct, int fehler, i
         ++m_next;
         m_correct = qMin(kCounterTop, ++m_correctLines);
     } else {
+        // Its red window has come and gone before the click is logged. A
+        // click that closes a red window can be followed at once by one on
+        // the board, judged before the first returns: the second click's
+        // window and line then come before the first's line.
         m_wrong = qMin(kCounterTop, ++m_wrongLines);
-        if (m_redWindows != m_wrongLines || isLoaded(QStringLiteral("frmFehler")))
+        if (m_redWindows < m_wrongLines || isLoaded(QStringLiteral("frmFehler")))
             fail(QStringLiteral("wrong click %1 counted without its red window having come and gone").arg(m_wrongLines));
     }
     if (fehler != m_wrong || richtige != m_correct)
@@ -172,10 +177,22 @@ void Referee::clicked(int index, const QString &tag, bool correct, int fehler, i
                  .arg(m_correctLines));
 }
 
+// Once a round is over every click has been judged: each red window belongs
+// to a wrong click.
+void Referee::expectEveryRedWindowCounted() const
+{
+    if (m_redWindows != m_wrongLines)
+        fail(QStringLiteral("%1 red windows for %2 wrong clicks by the end of round %3")
+                 .arg(m_redWindows)
+                 .arg(m_wrongLines)
+                 .arg(m_round));
+}
+
 void Referee::evaluation(const QString &name, int richtige, int fehler)
 {
     if (m_round != kRounds || !wordComplete() || m_evaluated)
         fail(QStringLiteral("an evaluation in round %1").arg(m_round));
+    expectEveryRedWindowCounted();
     if (richtige != m_correct || fehler != m_wrong)
         fail(QStringLiteral("the evaluation says Richtige %1, Fehler %2; the clicks were %3 correct and %4 wrong")
                  .arg(richtige)

@@ -55,6 +55,7 @@ private:
     void laid(const QString &word, const QString &list);
     void clicked(int index, const QString &tag, bool correct, int fehler, int richtige);
     void evaluation(const QString &name, int richtige, int fehler);
+    void expectEveryRedWindowCounted() const;
 
     QSet<QString> m_usable;
     QSet<QString> m_unusable;
