@@ -31,7 +31,7 @@ bool SoundServer::start(const QString &dir)
     env.insert(QStringLiteral("PULSE_STATE_PATH"), dir + QStringLiteral("/state"));
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.setStandardOutputFile(dir + QStringLiteral("/pulseaudio.log"));
+    m_process.setStandardOutputFile(dir + QStringLiteral("/pulseaudio.log"), QIODevice::Append);
     dieWithParent(m_process);
     // -n: no default script, only the two modules named here.
     m_process.start(QStringLiteral("pulseaudio"),
@@ -51,6 +51,12 @@ bool SoundServer::start(const QString &dir)
     if (log.open(QIODevice::ReadOnly))
         std::printf("%s", log.readAll().constData());
     return false;
+}
+
+void SoundServer::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(5000);
 }
 
 SoundServer::~SoundServer() { stop(m_process); }

@@ -2,10 +2,13 @@
 // into a null sink whose monitor parec records, while the real program runs
 // in an X server of its own: the word must sound when its tiles appear, on a
 // click on the pot and when it is spelt, and nowhere else; with --mute the
-// game logs no speech and the recording stays silent. Each event is marked
-// by how much had been recorded when its log line came, and the samples
-// after the mark are measured.
+// game logs no speech and the recording stays silent. The voice comes back
+// when the sound server is killed mid-word and started again, and a whole
+// game with a teacher's broken pronunciation tables plays to its end. Each
+// event is marked by how much had been recorded when its log line came, and
+// the samples after the mark are measured.
 #include "BoardPlaces.h"
+#include "Player.h"
 #include "SoundServer.h"
 #include "XSession.h"
 
@@ -15,12 +18,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPoint>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,7 +34,7 @@ using namespace xsession;
 
 // Well below the ctest timeout, so that this program ends a hanging game and
 // cleans up after itself.
-constexpr int kWholeTestMs = 100'000;
+constexpr int kWholeTestMs = 280'000;
 
 constexpr int kRate = 22050;
 constexpr int kWindowMs = 50;
@@ -142,6 +148,43 @@ void makeProgramFolder(const QString &folder)
 
 void clickOnBoard(const Rect &board, QPoint at) { click(board.at(at)); }
 
+// From the splash screen to the tiles of the first round, a picture of
+// Pilz clicked; returns the board and the tiles line.
+Rect toFirstTiles(Game &game, QRegularExpressionMatch *laid)
+{
+    const qint64 pid = game.process.processId();
+    game.waitFor(QStringLiteral("load frmSplash"), 30'000);
+    const Rect splash = waitForWindow(pid, 656, 475, QStringLiteral("splash"));
+    key(splash, QStringLiteral("space"));
+    game.waitFor(QStringLiteral("unload frmSplash"));
+    const Rect start = waitForWindow(pid, 800, 600, QStringLiteral("name entry"));
+    type(start, QStringLiteral("Ida"));
+    key(start, QStringLiteral("Return"));
+    game.waitFor(QStringLiteral("unload frmStart"));
+    game.waitFor(QStringLiteral("load frmOberflaeche"));
+    game.waitFor(QStringLiteral("round 1: .*"));
+    pause(500);
+    const Rect board = waitForWindow(pid, 800, 600, QStringLiteral("board"));
+    say(QStringLiteral("click on a picture"));
+    clickOnBoard(board, {kPictureLefts[0] + kPictureSize / 2, kPictureTop + kPictureSize / 2});
+    *laid = game.waitFor(QStringLiteral("tiles \"(.*)\": (.*)"), 30'000);
+    if (laid->captured(1) != u"Pilz")
+        fail(QStringLiteral("the round's word is \"%1\"").arg(laid->captured(1)));
+    return board;
+}
+
+// Spelt in order; a correct tile glides away before the next click.
+void spell(Game &game, const Rect &board, const QString &tiles)
+{
+    for (const QString &item : tiles.split(u' ', Qt::SkipEmptyParts)) {
+        const int cell = item.section(u'=', 0, 0).toInt();
+        const QString tag = item.section(u'=', 1);
+        clickOnBoard(board, kTileCells[cell] + QPoint(kTileSize / 2, kTileSize / 2));
+        game.waitFor(QStringLiteral("click %1 \"%2\" correct: .*").arg(cell).arg(tag));
+        pause(700);
+    }
+}
+
 // One round of Pilz, spelt without mistakes; with the voice, each of its
 // five words (two of them quickly one after the other) is heard after its
 // `speak` line and the rest is silent.
@@ -155,26 +198,9 @@ void playOneRound(const QString &folder, bool mute)
     try {
         startGame(game, folder, {{QStringLiteral("PLIMBARO_SEED"), QStringLiteral("5")}},
                   mute ? QStringList{"--mute"} : QStringList{});
-        const qint64 pid = game.process.processId();
-        game.waitFor(QStringLiteral("load frmSplash"), 30'000);
-        const Rect splash = waitForWindow(pid, 656, 475, QStringLiteral("splash"));
-        key(splash, QStringLiteral("space"));
-        game.waitFor(QStringLiteral("unload frmSplash"));
-        const Rect start = waitForWindow(pid, 800, 600, QStringLiteral("name entry"));
-        type(start, QStringLiteral("Ida"));
-        key(start, QStringLiteral("Return"));
-        game.waitFor(QStringLiteral("unload frmStart"));
-        game.waitFor(QStringLiteral("load frmOberflaeche"));
-        game.waitFor(QStringLiteral("round 1: .*"));
-        pause(500);
-        const Rect board = waitForWindow(pid, 800, 600, QStringLiteral("board"));
-
-        say(QStringLiteral("click on a picture"));
-        clickOnBoard(board, {kPictureLefts[0] + kPictureSize / 2, kPictureTop + kPictureSize / 2});
-        const QRegularExpressionMatch laid = game.waitFor(QStringLiteral("tiles \"(.*)\": (.*)"), 30'000);
+        QRegularExpressionMatch laid;
+        const Rect board = toFirstTiles(game, &laid);
         const int tilesMs = recording.nowMs();
-        if (laid.captured(1) != u"Pilz")
-            fail(QStringLiteral("the round's word is \"%1\"").arg(laid.captured(1)));
         recording.expectSilence(startMs, tilesMs - kLeadMs, QStringLiteral("before the tiles appeared"));
 
         const QString speak = QStringLiteral("speak \"Pilz\"");
@@ -219,14 +245,7 @@ void playOneRound(const QString &folder, bool mute)
             recording.waitUntil(recording.nowMs() + kHearMs);
         }
 
-        // Spelt in order; a correct tile glides away before the next click.
-        for (const QString &item : laid.captured(2).split(u' ', Qt::SkipEmptyParts)) {
-            const int cell = item.section(u'=', 0, 0).toInt();
-            const QString tag = item.section(u'=', 1);
-            clickOnBoard(board, kTileCells[cell] + QPoint(kTileSize / 2, kTileSize / 2));
-            game.waitFor(QStringLiteral("click %1 \"%2\" correct: .*").arg(cell).arg(tag));
-            pause(700);
-        }
+        spell(game, board, laid.captured(2));
         const int spelt = recording.nowMs();
         if (!mute) {
             recording.expectSilence(markMs + kHearMs, spelt - kLeadMs, QStringLiteral("while the tiles were clicked"));
@@ -254,6 +273,125 @@ void playOneRound(const QString &folder, bool mute)
     }
 }
 
+
+// The sound server is killed while a word plays and started again on the
+// same socket, as desktops do when a headset is plugged in: the game goes
+// on, and the next words are heard again.
+void voiceComesBack(const QString &folder, SoundServer &server, const QString &soundDir)
+{
+    say(QStringLiteral("---- the sound server killed mid-word and started again"));
+    makeProgramFolder(folder);
+    auto recording = std::make_unique<Recording>(folder + QStringLiteral("/before.raw"));
+    Game game;
+    try {
+        startGame(game, folder, {{QStringLiteral("PLIMBARO_SEED"), QStringLiteral("5")}});
+        QRegularExpressionMatch laid;
+        const Rect board = toFirstTiles(game, &laid);
+        const QString speak = QStringLiteral("speak \"Pilz\"");
+        game.waitFor(speak);
+        recording->expectWord(recording->nowMs(), QStringLiteral("before the sound server went"));
+
+        say(QStringLiteral("click on the pot; the sound server is killed while the word plays"));
+        clickOnBoard(board, kPotCentre);
+        game.waitFor(speak);
+        pause(200);
+        recording.reset();
+        server.kill();
+        pause(1000);
+        if (!server.start(soundDir))
+            fail(QStringLiteral("the sound server does not start again"));
+        recording = std::make_unique<Recording>(folder + QStringLiteral("/after.raw"));
+        // A child clicks again a few seconds later.
+        pause(3000);
+        for (const QPoint &at : {kPotCentre + QPoint(10, 5), kPotCentre + QPoint(-10, -5)}) {
+            say(QStringLiteral("click on the pot after the sound server came back"));
+            clickOnBoard(board, at);
+            game.waitFor(speak);
+            recording->expectWord(recording->nowMs(), QStringLiteral("after the sound server came back"));
+        }
+        spell(game, board, laid.captured(2));
+        game.waitFor(speak);
+        recording->expectWord(recording->nowMs(), QStringLiteral("when the word was complete"));
+        game.waitFor(QStringLiteral("load frmRichtig"));
+        if (game.process.state() == QProcess::NotRunning)
+            fail(QStringLiteral("the game ended on its own"));
+        stop(game.process);
+        game.readLines();
+    } catch (const Failure &) {
+        game.readLines();
+        stop(game.process);
+        throw;
+    }
+}
+
+// A teacher's pronunciation tables at their worst: entries that crash or
+// drown the speech library, control characters, random bytes, a named pipe
+// and a link to /dev/zero under the table's name. The whole game plays to
+// its end with every word judged, and the program ends.
+void wholeGameWithBrokenTables(const QString &folder)
+{
+    say(QStringLiteral("---- a whole game with broken pronunciation tables"));
+    e2e::makeProgramFolder(folder, e2e::kPictures);
+    QByteArray table;
+    for (const QString &picture : e2e::kPictures) {
+        const QByteArray word = picture.toUtf8();
+        table += word + "\t[[" + QByteArray("a:").repeated(180) + "]]\n";
+        table += word + '\t' + (word + ' ').repeated(5000) + '\n';
+        table += word + "\t" + word + "\x1b[31m\n";
+        table += word + "\t" + word + "\u11ee\n";
+    }
+    QRandomGenerator dice(18);
+    for (int line = 0; line < 40; ++line) {
+        for (int i = int(dice.bounded(1, 200)); i > 0; --i)
+            table += char(dice.bounded(1, 256));
+        table += '\n';
+    }
+    QFile file(folder + QStringLiteral("/aussprache.txt"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size())
+        fail(QStringLiteral("cannot write the table"));
+    file.close();
+    const QString home = folder + QStringLiteral("/home");
+    const QString system = folder + QStringLiteral("/system");
+    QDir().mkpath(home + QStringLiteral("/plimbaro"));
+    QDir().mkpath(system + QStringLiteral("/plimbaro"));
+    if (::mkfifo(QFile::encodeName(home + QStringLiteral("/plimbaro/aussprache.txt")).constData(), 0600) != 0
+        || !QFile::link(QStringLiteral("/dev/zero"), system + QStringLiteral("/plimbaro/aussprache.txt")))
+        fail(QStringLiteral("cannot make the pipe and the link"));
+
+    Recording recording(folder + QStringLiteral("/monitor.raw"));
+    const int startMs = recording.nowMs();
+    Game game;
+    try {
+        startGame(game, folder,
+                  {{QStringLiteral("PLIMBARO_SEED"), QStringLiteral("7")},
+                   {QStringLiteral("XDG_DATA_HOME"), home},
+                   {QStringLiteral("XDG_DATA_DIRS"), system}});
+        game.waitFor(QStringLiteral("load frmSplash"), 30'000);
+        const Rect splash = waitForWindow(game.process.processId(), 656, 475, QStringLiteral("splash"));
+        const Rect board = e2e::enterName(game, splash, QStringLiteral("Ida"));
+        e2e::Player player(game, board);
+        player.boardShot.clear();
+        player.greenShot.clear();
+        player.redShot.clear();
+        player.playToTheEnd(QStringLiteral("Ida"));
+    } catch (const Failure &) {
+        game.readLines();
+        stop(game.process);
+        throw;
+    }
+    const QStringList &lines = game.lines();
+    const qsizetype spoken = lines.filter(QRegularExpression(QStringLiteral("^speak "))).size();
+    const qsizetype leftOut = lines.filter(QRegularExpression(QStringLiteral("aussprache\\.txt, Zeile \\d+: .*, übersprungen$"))).size();
+    const qsizetype notRead = lines.filter(QRegularExpression(QStringLiteral("aussprache\\.txt: keine gewöhnliche Datei, nicht gelesen$"))).size();
+    say(QStringLiteral("%1 words said, %2 table lines left out, %3 tables not read").arg(spoken).arg(leftOut).arg(notRead));
+    if (spoken < 10 || leftOut < 4 * e2e::kPictures.size() || notRead != 2)
+        fail(QStringLiteral("expected 10 words said, every broken line left out and two tables not read"));
+    const double rms = recording.loudest(startMs, recording.nowMs());
+    say(QStringLiteral("the whole game: loudest RMS %1").arg(rms, 0, 'f', 0));
+    if (rms < kLoud)
+        fail(QStringLiteral("no word heard in the whole game"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -269,10 +407,13 @@ int main(int argc, char *argv[])
     QTemporaryDir soundDir;
     QTemporaryDir folder;
     QTemporaryDir muteFolder;
+    QTemporaryDir comeBackFolder;
+    QTemporaryDir wholeGameFolder;
     QProcess xvfb;
     int status = 0;
     try {
-        if (!soundDir.isValid() || !folder.isValid() || !muteFolder.isValid())
+        if (!soundDir.isValid() || !folder.isValid() || !muteFolder.isValid() || !comeBackFolder.isValid()
+            || !wholeGameFolder.isValid())
             fail(QStringLiteral("no temporary folder"));
         SoundServer server;
         if (!server.start(soundDir.path())) {
@@ -283,6 +424,8 @@ int main(int argc, char *argv[])
         say(QStringLiteral("X server on %1").arg(startXServer(xvfb)));
         playOneRound(folder.path(), false);
         playOneRound(muteFolder.path(), true);
+        wholeGameWithBrokenTables(wholeGameFolder.path());
+        voiceComesBack(comeBackFolder.path(), server, soundDir.path());
         say(QStringLiteral("PASS"));
     } catch (const Failure &failure) {
         say(QStringLiteral("FAIL: ") + failure.what);
