@@ -97,15 +97,20 @@ private:
 
 // ---- names ------------------------------------------------------------------
 
-enum class Expect { Taken, Refused, Either };
+enum class Expect { Taken, Refused };
 
 struct Name {
     QString text;
     Expect expect = Expect::Taken;
-    // xdotool may lose characters that the keyboard map lacks (emoji): such
-    // a name is not compared with the evaluation's.
-    bool reliable = true;
 };
+
+constexpr int kLongestName = 15; // the longest name the game takes
+
+// How the game must judge a name that arrived other than typed.
+Expect expectFor(const QString &arrived)
+{
+    return arrived.isEmpty() || arrived.size() > kLongestName ? Expect::Refused : Expect::Taken;
+}
 
 Name drawName(Dice &dice)
 {
@@ -119,9 +124,9 @@ Name drawName(Dice &dice)
     };
     switch (dice.below(7)) {
     case 0:
-        return {word(15)}; // the longest name the game takes
+        return {word(kLongestName)};
     case 1:
-        return {word(16), Expect::Refused};
+        return {word(kLongestName + 1), Expect::Refused};
     case 2:
         return {dice.pick({"<b>Tom</b>", "<i>Ida</i>", "<img src=x>", "&amp;Leo", "<u>Ben"})};
     case 3:
@@ -129,7 +134,7 @@ Name drawName(Dice &dice)
     case 4:
         return {dice.pick({"Jörg", "Ömer", "Ülla", "Änne", "Käthe", "Jürgen", "Grüße", "Öz Üzüm"})};
     case 5:
-        return {dice.pick({"Mia🐱", "🦊Fuchs", "Ben😀", "Lea🌈Sol"}), Expect::Either, false};
+        return {dice.pick({"Mia🐱", "🦊Fuchs", "Ben😀", "Lea🌈Sol"})};
     default:
         return {dice.pick({"Ida", "Leon", "Anna-Lena", "O'Neil", "Tom & Jerry", "Li Na"})};
     }
@@ -390,6 +395,49 @@ private:
         key(start, QStringLiteral("BackSpace"));
     }
 
+    // The X selection's time stamp: selecting text takes the selection
+    // anew, with a new stamp; empty while nothing holds it.
+    QString selectionStamp()
+    {
+        int status = 0;
+        const QString stamp = run(QStringLiteral("xclip"), {"-o", "-selection", "primary", "-t", "TIMESTAMP"}, &status);
+        return status == 0 ? stamp : QString();
+    }
+
+    // What the name box holds: selecting it all hands the text to the X
+    // selection. The game can answer a request for the selection before it
+    // has handled the key sent just before: a new stamp tells that it has.
+    // An empty box has nothing to select and keeps the old stamp.
+    QString readNameBox(const Rect &start)
+    {
+        const QString before = selectionStamp();
+        key(start, QStringLiteral("ctrl+a"));
+        const QDeadlineTimer deadline(kAnswerMs);
+        while (selectionStamp() == before) {
+            if (deadline.hasExpired())
+                return {};
+            pump(50);
+        }
+        return run(QStringLiteral("xclip"), {"-o", "-selection", "primary", "-t", "UTF8_STRING"});
+    }
+
+    // Types the name, looks at what arrived and, as a child would, types it
+    // again where a key went missing (xdotool loses one now and then on a
+    // busy machine). Returns what the box holds in the end.
+    QString typeUntilItArrives(const Rect &start, const QString &name)
+    {
+        QString arrived;
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            clearNameBox(start);
+            typeName(start, name);
+            arrived = readNameBox(start);
+            if (arrived == name)
+                break;
+            say(QStringLiteral("name entry: \"%1\" arrived, not \"%2\"").arg(arrived, name));
+        }
+        return arrived;
+    }
+
     void confirmName(const Rect &start)
     {
         if (m_dice.chance(50))
@@ -424,24 +472,21 @@ private:
                 fail(QStringLiteral("an empty name was taken"));
         }
         say(QStringLiteral("name entry: \"%1\"").arg(m_name.text));
-        clearNameBox(m_start);
-        typeName(m_start, m_name.text);
+        // The game judges what arrived.
+        m_typed = typeUntilItArrives(m_start, m_name.text);
+        const Expect expect = m_typed == m_name.text ? m_name.expect : expectFor(m_typed);
         confirmName(m_start);
-        const bool taken = nameTaken(m_name.expect == Expect::Taken ? kAnswerMs : 3000);
-        if (taken && m_name.expect == Expect::Refused)
-            fail(QStringLiteral("the name \"%1\" (%2 characters) was taken").arg(m_name.text).arg(m_name.text.size()));
-        if (!taken && m_name.expect == Expect::Taken)
-            fail(QStringLiteral("the name \"%1\" was refused").arg(m_name.text));
-        m_typed = m_name.text;
-        if (!taken && m_referee.isLoaded(QStringLiteral("frmStart"))) {
-            m_typed = QStringLiteral("Ole");
-            m_name.reliable = true;
-            say(QStringLiteral("name entry: refused, now \"%1\"").arg(m_typed));
-            clearNameBox(m_start);
-            typeName(m_start, m_typed);
+        const bool taken = nameTaken(expect == Expect::Taken ? kAnswerMs : 3000);
+        if (taken && expect == Expect::Refused)
+            fail(QStringLiteral("the name \"%1\" (%2 characters) was taken").arg(m_typed).arg(m_typed.size()));
+        if (!taken && expect == Expect::Taken)
+            fail(QStringLiteral("the name \"%1\" was refused").arg(m_typed));
+        if (!taken) {
+            say(QStringLiteral("name entry: refused, now \"Ole\""));
+            m_typed = typeUntilItArrives(m_start, QStringLiteral("Ole"));
             confirmName(m_start);
             if (!nameTaken(kAnswerMs))
-                fail(QStringLiteral("the name \"Ole\" was refused"));
+                fail(QStringLiteral("the name \"%1\" was refused").arg(m_typed));
         }
         pumpUntil([&] { return m_referee.isLoaded(QStringLiteral("frmOberflaeche")); }, kAnswerMs, "no board");
         // The name entry screen has the same size and place: wait for the new window.
@@ -657,7 +702,7 @@ private:
     {
         pumpUntil([&] { return m_referee.evaluated(); }, kQuietMs, "no evaluation");
         const Rect end = waitForWindow(m_game.process.processId(), 732, 579, QStringLiteral("evaluation"));
-        if (m_name.reliable && m_referee.evaluatedName() != m_typed)
+        if (m_referee.evaluatedName() != m_typed)
             fail(QStringLiteral("the evaluation names \"%1\", the child typed \"%2\"").arg(m_referee.evaluatedName(), m_typed));
         const QRect ende = end.area(kEndeButton);
         for (int noise = m_dice.below(4); noise > 0; --noise) {
@@ -896,7 +941,7 @@ int main(int argc, char *argv[])
     if (seeds.isEmpty())
         return usage();
 
-    for (const char *tool : {"Xvfb", "xdotool", "setxkbmap", "import"}) {
+    for (const char *tool : {"Xvfb", "xdotool", "setxkbmap", "import", "xclip"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             std::printf("SKIP: %s is not installed\n", tool);
             return 77;
