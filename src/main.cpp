@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Program.h"
 #include "platform/Random.h"
+#include "platform/ThreadsAtExit.h"
 #include "report/PictureReport.h"
 #include "scaling/WindowScale.h"
 #include "screens/frmSplash.h"
@@ -57,6 +58,9 @@ int runWithoutWindows(int argc, char *argv[], const platform::CommandLine &line)
 
 int main(int argc, char *argv[])
 {
+    // Registered before anything starts a thread, so it runs after their
+    // clean-up: the process ends with none of them still ending.
+    platform::waitForEndingThreadsAtExit();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
