@@ -100,9 +100,13 @@ void TestFeedbackWindows::closesOnEnterOnly()
 void TestFeedbackWindows::closesLikeAClick_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("a click on the text") << "text";
-    QTest::newRow("a click beside the text") << "beside";
-    QTest::newRow("the desktop closes it") << "close request";
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("a click on the text") << "text" << true;
+    QTest::newRow("a click beside the text") << "beside" << true;
+    QTest::newRow("the desktop closes it") << "close request" << true;
+    QTest::newRow("a right click") << "right" << false;
+    QTest::newRow("a release whose press was elsewhere") << "release" << false;
+    QTest::newRow("pressed on it, released off it") << "drag off" << false;
 }
 
 // A feedback window goes the way the child makes it go, or the desktop: never
@@ -110,11 +114,20 @@ void TestFeedbackWindows::closesLikeAClick_data()
 void TestFeedbackWindows::closesLikeAClick()
 {
     QFETCH(QString, how);
+    QFETCH(bool, closes);
     testsupport::clearLog();
     Board board;
+    bool stillOpen = false;
     testsupport::answerNextModal([&](QWidget *w) {
         auto *window = static_cast<FeedbackWindow *>(w);
-        if (how == "text") {
+        if (how == "right") {
+            QTest::mouseClick(window, Qt::RightButton, {}, QPoint(5, 5));
+        } else if (how == "release") {
+            QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(5, 5));
+        } else if (how == "drag off") {
+            QTest::mousePress(window, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(-20, 5));
+        } else if (how == "text") {
             QTest::mouseClick(window->Label1, Qt::LeftButton);
         } else if (how == "beside") {
             QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(5, 5));
@@ -124,9 +137,14 @@ void TestFeedbackWindows::closesLikeAClick()
             QCloseEvent close;
             QCoreApplication::sendEvent(window->windowHandle(), &close);
         }
+        QCoreApplication::processEvents();
+        stillOpen = !window->isUnloaded();
+        if (stillOpen)
+            window->unload();
     });
     QPointer<frmRichtig> w = platform::Form::load<frmRichtig>(&board);
     w->showModal();
+    QCOMPARE(stillOpen, !closes);
     QVERIFY(w.isNull()); // unloaded and gone
     QVERIFY(testsupport::logLines().contains("unload frmRichtig"));
     board.unload();

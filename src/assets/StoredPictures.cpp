@@ -3,6 +3,8 @@
 #include "PictureFiles.h"
 #include "scaling/WindowScale.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace assets {
@@ -45,7 +47,21 @@ QPixmap boxPicture() { return stored(QStringLiteral("box.gif"), {206, 174}, Qt::
 QPixmap startScene() { return stored(QStringLiteral("start.jpg"), {800, 600}, QColor(200, 150, 200)); }
 QPixmap evaluationScene() { return stored(QStringLiteral("evaluation.jpg"), {800, 600}, QColor(90, 140, 90)); }
 
-QIcon pencilIcon() { return QIcon(QStringLiteral(":/pictures/pencil.ico")); }
+QIcon pencilIcon()
+{
+    // One icon shared by every window: Qt caches the pixmaps it draws from an
+    // icon by the icon's identity, so an icon of its own for each red window
+    // added some 30 KB every time, kept until the game ended.
+    static QIcon *icon = nullptr;
+    if (!icon) {
+        icon = new QIcon(QStringLiteral(":/pictures/pencil.ico"));
+        qAddPostRoutine([] {
+            delete icon;
+            icon = nullptr;
+        });
+    }
+    return *icon;
+}
 
 QCursor handCursor()
 {

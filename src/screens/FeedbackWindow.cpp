@@ -1,5 +1,6 @@
 #include "FeedbackWindow.h"
 
+#include "platform/ClickTracker.h"
 #include "platform/Fatal.h"
 #include "platform/Units.h"
 
@@ -22,6 +23,9 @@ FeedbackWindow::FeedbackWindow(const QString &name, QWidget *board, double width
     platform::setTwipsRect(Label1, labelTwips);
     Label1->setAlignment(Qt::AlignCenter);
     connect(Label1, &platform::Label::clicked, this, platform::guarded([this] { unload(); }));
+    // A left press and release on the window, as every click in the game:
+    // the release of a press made elsewhere does not close it.
+    connect(new platform::ClickTracker(this), &platform::ClickTracker::clicked, this, [this] { closeLikeAClick(); });
 }
 
 void FeedbackWindow::Form_Load()
@@ -35,12 +39,6 @@ void FeedbackWindow::Form_Load()
     const float top = float(boardHeight) + float(boardTop) - float(heightTwips());
     const float left = (float(boardWidth) - float(widthTwips())) / 2 + float(boardLeft);
     moveTwips(left, top);
-}
-
-void FeedbackWindow::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-    closeLikeAClick();
 }
 
 void FeedbackWindow::closeLikeAClick()

@@ -14,7 +14,6 @@ protected:
     FeedbackWindow(const QString &name, QWidget *board, double widthTwips, const QColor &ground,
                    const QString &text, const QRectF &labelTwips, const QColor &textColour);
     void Form_Load() override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -2,7 +2,6 @@
 
 #include "frmStart.h"
 
-#include "assets/StoredPictures.h"
 #include "links/SystemColours.h"
 #include "platform/ClickTracker.h"
 #include "platform/Fatal.h"
@@ -82,8 +81,8 @@ Link *link(QWidget *parent, const QRectF &twips)
 frmSplash::frmSplash()
     : Form(QStringLiteral("frmSplash"), platform::twipsToPixels(kInnerWidth), platform::twipsToPixels(kInnerHeight))
 {
+    // A splash screen has no title and no icon.
     setWindowTitle(QString());
-    setWindowIcon(assets::pencilIcon());
     setBackgroundColour(links::kActiveBorder);
 
     connect(new platform::ClickTracker(this), &platform::ClickTracker::clicked, this, guarded([this] { Form_Click(); }));
