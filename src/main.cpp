@@ -73,6 +73,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     scaling::windowScaleApplied();
     nameTheProgram();
+    scaling::tellLoweredScale(scale);
     qCInfo(lcWindow).noquote() << scaling::scaleReport(scale);
     // The program ends when its last window is unloaded, not before.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -18,6 +18,14 @@ double fittedScale(QSizeF available)
     return std::max(std::floor(fit * 1000) / 1000, 0.001);
 }
 
+double scaleThatFits(double chosen, QSizeF available)
+{
+    const QSizeF board = kBoardSize * chosen;
+    if (available.isEmpty() || (board.width() <= available.width() && board.height() <= available.height()))
+        return chosen;
+    return fittedScale(available);
+}
+
 std::optional<double> readScale(const QString &text)
 {
     QString number = text.trimmed();

@@ -21,6 +21,10 @@ constexpr double kLargestScale = 4;
 // whole board.
 double fittedScale(QSizeF available);
 
+// A teacher's scale where the board fits `available`; else the fitted
+// scale, the largest that fits. An unknown screen (empty) keeps it.
+double scaleThatFits(double chosen, QSizeF available);
+
 // A scale as a teacher types it: "2", "1.5" or "1,5". None when it is not a
 // number from kSmallestScale to kLargestScale.
 std::optional<double> readScale(const QString &text);

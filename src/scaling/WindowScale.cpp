@@ -1,11 +1,13 @@
 #include "WindowScale.h"
 
 #include "ScaleRule.h"
+#include "ScreenArea.h"
+#include "platform/Log.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
-
-#include <vector>
+#include <QTextStream>
 
 namespace scaling {
 
@@ -14,35 +16,26 @@ namespace {
 const char kScaleVariable[] = "QT_SCALE_FACTOR";
 std::optional<QByteArray> g_systemScaleVariable;
 
-// The screen the game opens on, in layout pixels at the system's scale. Qt
-// tells it only through an application object, so one is made for the look
-// and removed again before the game's own.
-QSizeF availableScreenArea(int argc, char *argv[])
-{
-    // The look must leave the arguments as they are for the game's own
-    // application object.
-    std::vector<char *> arguments(argv, argv + argc);
-    arguments.push_back(nullptr);
-    int count = argc;
-    QGuiApplication look(count, arguments.data());
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? QSizeF(screen->availableGeometry().size()) : QSizeF();
-}
-
 } // namespace
 
 WindowScale setUpWindowScale(int argc, char *argv[], std::optional<double> chosen)
 {
-    WindowScale result;
-    result.fitted = !chosen;
-    result.scale = chosen ? *chosen : rules::fittedScale(availableScreenArea(argc, argv));
-    if (result.scale == 1)
-        return result;
-    // Qt multiplies its global factor with each screen's own.
     bool ok = false;
     double system = qEnvironmentVariable(kScaleVariable).toDouble(&ok);
     if (!ok || system <= 0)
         system = 1;
+    const std::optional<ScreenArea> area = usableScreenArea(argc, argv, system);
+    const QSizeF available = area ? area->layout : QSizeF();
+    WindowScale result;
+    result.fitted = !chosen;
+    result.scale = chosen ? rules::scaleThatFits(*chosen, available) : rules::fittedScale(available);
+    if (chosen && result.scale != *chosen)
+        result.tooLarge = chosen;
+    if (area)
+        result.screen = area->pixels;
+    if (result.scale == 1)
+        return result;
+    // Qt multiplies its global factor with each screen's own.
     g_systemScaleVariable = qEnvironmentVariableIsSet(kScaleVariable) ? std::optional(qgetenv(kScaleVariable))
                                                                        : std::optional(QByteArray());
     qputenv(kScaleVariable, QByteArray::number(system * result.scale, 'g', 6));
@@ -60,14 +53,33 @@ void windowScaleApplied()
     }
 }
 
+void tellLoweredScale(const WindowScale &scale)
+{
+    if (!scale.tooLarge)
+        return;
+    const QLocale german(QLocale::German);
+    const QString line = QStringLiteral("Die Größe %1 passt nicht auf den Bildschirm (%2 x %3); das Spiel nimmt %4.")
+                             .arg(german.toString(*scale.tooLarge))
+                             .arg(scale.screen.width())
+                             .arg(scale.screen.height())
+                             .arg(german.toString(scale.scale));
+    if (lcWindow().isInfoEnabled())
+        qCInfo(lcWindow).noquote() << line;
+    else
+        QTextStream(stderr) << "plimbaro: " << line << '\n';
+}
+
 QString scaleReport(const WindowScale &scale)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return QStringLiteral("scale %1 without a screen").arg(scale.scale);
-    const double ratio = screen->devicePixelRatio();
-    const QSize board = (rules::kBoardSize * ratio).toSize();
-    const QSize area = (QSizeF(screen->availableGeometry().size()) * ratio).toSize();
+    const QSize board = (rules::kBoardSize * screen->devicePixelRatio()).toSize();
+    // As measured before the scale was applied: the application's own area
+    // is rounded to whole layout pixels.
+    const QSize area = scale.screen.isEmpty()
+                           ? (QSizeF(screen->availableGeometry().size()) * screen->devicePixelRatio()).toSize()
+                           : scale.screen;
     return QStringLiteral("scale %1 %2: board %3 x %4 on screen %5 x %6")
         .arg(QString::number(scale.scale), scale.fitted ? QStringLiteral("fitted") : QStringLiteral("chosen"),
              QString::number(board.width()), QString::number(board.height()), QString::number(area.width()),
