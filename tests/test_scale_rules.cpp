@@ -9,6 +9,8 @@ class TestScaleRules : public QObject {
 private slots:
     void fittedScale_data();
     void fittedScale();
+    void chosenScaleThatFits_data();
+    void chosenScaleThatFits();
     void readScale_data();
     void readScale();
 };
@@ -43,6 +45,37 @@ void TestScaleRules::fittedScale()
     if (!available.isEmpty()) {
         QVERIFY(rules::kBoardSize.width() * fitted <= available.width());
         QVERIFY(rules::kBoardSize.height() * fitted <= available.height());
+    }
+}
+
+void TestScaleRules::chosenScaleThatFits_data()
+{
+    QTest::addColumn<double>("chosen");
+    QTest::addColumn<QSizeF>("available");
+    QTest::addColumn<double>("scale");
+
+    QTest::newRow("fits exactly") << 2.0 << QSizeF(1600, 1200) << 2.0;
+    QTest::newRow("fits, not a quarter") << 1.3 << QSizeF(1920, 1080) << 1.3;
+    QTest::newRow("4 on 1024 x 768: quarters, as fitted") << 4.0 << QSizeF(1024, 768) << 1.25;
+    QTest::newRow("1.5 on 1024 x 768") << 1.5 << QSizeF(1024, 768) << 1.25;
+    QTest::newRow("4 above a panel") << 4.0 << QSizeF(1024, 738) << 1.0;
+    QTest::newRow("one pixel too short") << 2.0 << QSizeF(1600, 1199) << 1.75;
+    QTest::newRow("the basic size on 800 x 480") << 1.0 << QSizeF(800, 480) << 0.8;
+    QTest::newRow("1 on 1366 x 768 at 150 %") << 1.0 << QSizeF(910.667, 512) << 0.853;
+    QTest::newRow("the smallest on a sliver") << 0.5 << QSizeF(4, 3) << 0.005;
+    QTest::newRow("no screen: as chosen") << 4.0 << QSizeF() << 4.0;
+}
+
+void TestScaleRules::chosenScaleThatFits()
+{
+    QFETCH(double, chosen);
+    QFETCH(QSizeF, available);
+    QFETCH(double, scale);
+    const double fits = rules::scaleThatFits(chosen, available);
+    QCOMPARE(fits, scale);
+    if (!available.isEmpty()) {
+        QVERIFY(rules::kBoardSize.width() * fits <= available.width());
+        QVERIFY(rules::kBoardSize.height() * fits <= available.height());
     }
 }
 
