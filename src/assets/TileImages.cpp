@@ -47,19 +47,19 @@ QPixmap drawnTile(const QString &letters)
 
 QPixmap tileImage(const rules::TileUnit &unit)
 {
-    const QString path = findImageFile(unit.imageFiles);
-    const QImage picture = path.isEmpty() ? QImage() : readScreenPicture(path, {kTileMax, kTileMax});
-    if (picture.isNull()) {
+    const LetterImage image = readLetterImage(unit);
+    switch (image.verdict) {
+    case LetterImage::Verdict::Usable:
+        return QPixmap::fromImage(image.picture);
+    case LetterImage::Verdict::TooSmall:
+        qCWarning(lcPictures).noquote() << "letter image too small, tile drawn:" << QFileInfo(image.path).fileName();
+        break;
+    case LetterImage::Verdict::Missing:
+    case LetterImage::Verdict::Unreadable:
         qCWarning(lcPictures).noquote() << "missing letter image" << unit.imageFiles.first();
-        return drawnTile(unit.letters);
+        break;
     }
-    // A tile too small to find or hit is drawn instead.
-    const QSizeF size = picture.deviceIndependentSize();
-    if (size.width() < kTileMin || size.height() < kTileMin) {
-        qCWarning(lcPictures).noquote() << "letter image too small, tile drawn:" << QFileInfo(path).fileName();
-        return drawnTile(unit.letters);
-    }
-    return QPixmap::fromImage(picture);
+    return drawnTile(unit.letters);
 }
 
 } // namespace assets

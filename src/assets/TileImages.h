@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of the box stage: the pot's three shake frames and the letter
 // tiles.
+#include "LetterImage.h"
 #include "words/TileUnits.h"
 
 #include <QPixmap>
@@ -8,19 +9,16 @@
 
 namespace assets {
 
-// Tile images are 47 x 47; a larger one is scaled down to fit, and one that
-// is narrower or lower than 24 pixels is drawn from its letters instead.
-constexpr int kTileMax = 47;
-constexpr int kTileMin = 24;
 // Frame pictures no larger than the pot at rest.
 constexpr QSize kFrameMax{206, 174};
 
 // Frame 1, 2 or 3 of the shaking pot; null when the file is missing.
 QPixmap loadFramePicture(int frame);
 
-// The image of a tile. When its file is missing, unreadable or too small the
-// tile is drawn from its letters in the look of the shipped tiles, and the
-// file is named in the log: a missing picture never ends a game.
+// The image of a tile. Where readLetterImage finds it missing, unreadable
+// or too small, the tile is drawn from its letters in the look of the
+// shipped tiles and the file is named in the log: a missing picture never
+// ends a game.
 QPixmap tileImage(const rules::TileUnit &unit);
 
 // The drawn stand-in for a tile: 47 x 47 on light blue, the letters centred.

@@ -1,5 +1,6 @@
 #include "PictureReport.h"
 
+#include "assets/LetterImage.h"
 #include "assets/PictureFiles.h"
 #include "assets/PictureFolderCheck.h"
 #include "assets/PictureFolderScan.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QTextStream>
 
 namespace report {
@@ -18,15 +18,33 @@ namespace {
 
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
-// "S ch n e ck e" with a star on each tile that has no image and is drawn.
-QString tilesOf(const QString &word, bool *anyDrawn)
+// Why tiles are drawn: one note for all missing images, one for each file
+// the game does not show.
+struct DrawnTiles {
+    bool anyMissing = false;
+    QStringList notes;
+};
+
+// "S ch n e ck e" with a star on each tile the game draws for want of a
+// usable image.
+QString tilesOf(const QString &word, DrawnTiles *drawn)
 {
     QStringList tiles;
     for (const rules::TileUnit &unit : rules::splitIntoUnits(word)) {
-        const QString image = assets::findImageFile(unit.imageFiles);
-        const bool drawn = image.isEmpty() || !QImageReader(image).canRead();
-        *anyDrawn = *anyDrawn || drawn;
-        tiles << unit.letters + (drawn ? QStringLiteral("*") : QString());
+        const assets::LetterImage image = assets::readLetterImage(unit);
+        if (image.verdict == assets::LetterImage::Verdict::Usable) {
+            tiles << unit.letters;
+            continue;
+        }
+        tiles << unit.letters + QStringLiteral("*");
+        if (image.verdict == assets::LetterImage::Verdict::Missing) {
+            drawn->anyMissing = true;
+            continue;
+        }
+        const QString note = unit.letters + QStringLiteral(": ") + assets::drawnReason(image)
+                             + QStringLiteral("; das Plättchen wird gezeichnet.");
+        if (!drawn->notes.contains(note))
+            drawn->notes << note;
     }
     return tiles.join(u' ');
 }
@@ -64,7 +82,7 @@ int writePictureReport(QTextStream &out)
         out << "  " << native(folder) << '\n';
     out << '\n';
 
-    bool anyDrawn = false;
+    DrawnTiles drawn;
     out << QStringLiteral("Gespielt werden:\n");
     if (scan.usable.isEmpty())
         out << QStringLiteral("  (keine)\n");
@@ -72,10 +90,12 @@ int writePictureReport(QTextStream &out)
         out << "  " << entry.fileName;
         if (!entry.sharpTwin.isEmpty())
             out << " (+ " << entry.sharpTwin << ')';
-        out << ": " << entry.reading.word << " (" << tilesOf(entry.reading.word, &anyDrawn) << ")\n";
+        out << ": " << entry.reading.word << " (" << tilesOf(entry.reading.word, &drawn) << ")\n";
     }
-    if (anyDrawn)
+    if (drawn.anyMissing)
         out << QStringLiteral("  * Für diese Buchstaben gibt es kein Bild; das Plättchen wird gezeichnet.\n");
+    for (const QString &note : drawn.notes)
+        out << "  * " << note << '\n';
 
     if (!scan.leftOut.isEmpty()) {
         out << QStringLiteral("\nNicht verwendet:\n");
