@@ -1,9 +1,9 @@
 #include "PictureFolderCheck.h"
 
 #include "PictureFiles.h"
-#include "PictureFolderScan.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace assets {
 
@@ -12,9 +12,8 @@ namespace {
 constexpr int kLeftOutNamed = 3;
 
 // The first files left out, so the teacher sees at once what went wrong.
-QString leftOutSummary(const QString &folder)
+QString leftOutSummary(const PictureFolderScan &scan)
 {
-    const PictureFolderScan scan = scanPictureFolder(folder);
     QStringList lines;
     int named = 0;
     for (const FolderEntry &entry : scan.leftOut) {
@@ -30,6 +29,15 @@ QString leftOutSummary(const QString &folder)
     return QStringLiteral("\n\nNicht verwendet:\n") + lines.join(u'\n');
 }
 
+// A path as it can be typed into a terminal.
+QString shellWord(const QString &path)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./@%+=:,-]+$"));
+    if (plain.match(path).hasMatch())
+        return path;
+    return u'\'' + QString(path).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
+}
+
 const QString kNamingHint = QStringLiteral(
     "Plimbaro braucht dort mindestens %1 Bilder, deren Dateinamen die Wörter sind (zum Beispiel Haus.png).");
 const QString kCheckHint =
@@ -37,24 +45,43 @@ const QString kCheckHint =
 
 } // namespace
 
-platform::GameError tooFewPictures(const QString &folder, int found, bool folderExists)
+QStringList closedFolderLines(const QString &folder)
 {
     const QString path = QDir::toNativeSeparators(folder);
+    return {QStringLiteral("Plimbaro darf den Bilderordner nicht lesen:"), path,
+            QStringLiteral("Dem Benutzerkonto, unter dem Plimbaro läuft, fehlen die Leserechte für diesen Ordner."),
+            QStringLiteral("Geben Sie ihm Leserechte für den Ordner und die Bilder darin, zum Beispiel im Terminal mit:"),
+            QStringLiteral("chmod -R a+rX ") + shellWord(path)};
+}
+
+platform::GameError tooFewPictures(const PictureFolderScan &scan)
+{
+    const QString path = QDir::toNativeSeparators(scan.folder);
     const QString needed = kNamingHint.arg(kPicturesNeeded);
-    if (!folderExists) {
+    if (!scan.exists) {
         QStringList tried;
         for (const QString &candidate : pictureFoldersTried())
             tried << QDir::toNativeSeparators(candidate);
         return platform::GameError(QStringLiteral("Der Bilderordner fehlt. Gesucht wurde hier:\n") + tried.join(u'\n')
                                    + QStringLiteral("\n\nGefunden: 0 Bilder. ") + needed + kCheckHint);
     }
+    if (!scan.readable) {
+        const QStringList lines = closedFolderLines(scan.folder);
+        return platform::GameError(lines.at(0) + u'\n' + lines.at(1) + QStringLiteral("\n\n") + lines.at(2) + u' '
+                                   + lines.at(3) + u'\n' + lines.at(4));
+    }
+    const qsizetype found = scan.usable.size();
     const QString count = found == 0   ? QStringLiteral("liegen keine verwendbaren Bilder. ")
                           : found == 1 ? QStringLiteral("liegt nur 1 verwendbares Bild. ")
                                        : QStringLiteral("liegen nur ") + QString::number(found)
                                              + QStringLiteral(" verwendbare Bilder. ");
     return platform::GameError(QStringLiteral("Im Bilderordner\n") + path + u'\n' + count + needed
-                               + leftOutSummary(folder) + kCheckHint);
+                               + leftOutSummary(scan) + kCheckHint);
 }
+
+platform::GameError tooFewPictures(const QString &folder) { return tooFewPictures(scanPictureFolder(folder)); }
+
+platform::GameError tooFewPictures(const QString &folder, int, bool) { return tooFewPictures(folder); }
 
 void checkPictureFolder()
 {
@@ -62,7 +89,7 @@ void checkPictureFolder()
     // that opens. A folder that passes here gives every round its five.
     const PictureFolderScan scan = scanPictureFolder(pictureFolder(), kPicturesNeeded);
     if (scan.usable.size() < kPicturesNeeded)
-        throw tooFewPictures(scan.folder, int(scan.usable.size()), scan.exists);
+        throw tooFewPictures(scan.folder); // every file judged, in order, for the list
 }
 
 } // namespace assets

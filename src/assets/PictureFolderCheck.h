@@ -1,14 +1,25 @@
 #pragma once
 // A game needs five different word pictures in every round.
+#include "PictureFolderScan.h"
 #include "platform/Fatal.h"
 
 namespace assets {
 
 constexpr int kPicturesNeeded = 5;
 
-// The error shown to the teacher when the picture folder is missing or holds
-// fewer than five word pictures.
+// The error shown to the teacher when the picture folder is missing, may
+// not be read, or holds fewer than five word pictures. Its number of usable
+// pictures and its list of files left out both come from this one scan.
+platform::GameError tooFewPictures(const PictureFolderScan &scan);
+// The same for the folder as it is now, every file in it judged.
+platform::GameError tooFewPictures(const QString &folder);
+// The round set-up's call. Its own count is left aside: files found unusable
+// during a game are judged again with the rest, so number and list agree.
 platform::GameError tooFewPictures(const QString &folder, int found, bool folderExists);
+
+// Why the game may not read the picture folder, and what helps: the lines
+// of the message and of plimbaro --check, the folder on the second.
+QStringList closedFolderLines(const QString &folder);
 
 // Lists the picture folder once and throws tooFewPictures when it holds
 // fewer than five word pictures that open; run before the first window opens.

@@ -7,13 +7,20 @@
 
 namespace assets {
 
+bool mayReadFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() && info.isReadable() && info.isExecutable();
+}
+
 PictureFolderScan scanPictureFolder(const QString &folder, int usableWanted)
 {
     PictureFolderScan scan;
     scan.folder = folder;
     const QDir dir(folder);
     scan.exists = dir.exists();
-    if (!scan.exists)
+    scan.readable = scan.exists && mayReadFolder(folder);
+    if (!scan.readable)
         return scan;
     // Sorted for the teacher's eyes; a check for the first few needs no order.
     const QDir::SortFlags order =

@@ -17,13 +17,19 @@ struct FolderEntry {
 struct PictureFolderScan {
     QString folder;
     bool exists = false;
+    bool readable = false; // the program may list the folder and open what is in it
     QList<FolderEntry> usable;
     QList<FolderEntry> leftOut;
 };
 
+// Whether the program may list a folder and open the files in it: both
+// the right to read it and the right to enter it.
+bool mayReadFolder(const QString &folder);
+
 // Lists the folder, hidden entries and folders included. A sharper twin
-// (Ball@2x.png beside Ball.png) goes with its picture, not on a list. Named pictures are
-// opened until `usableWanted` have been found; with a negative number all
+// (Ball@2x.png beside Ball.png) goes with its picture, not on a list. A
+// folder the program may not read is not listed. Named pictures are opened
+// until `usableWanted` have been found; with a negative number all
 // are opened and the lists are sorted by name. Past `usableWanted` the rest
 // of the folder is judged by name only.
 PictureFolderScan scanPictureFolder(const QString &folder, int usableWanted = -1);

@@ -49,15 +49,32 @@ QString tilesOf(const QString &word, DrawnTiles *drawn)
     return tiles.join(u' ');
 }
 
-QString folderState(const QString &folder, bool used)
+enum class FolderLook { Missing, Closed, Empty, HoldsFiles };
+
+FolderLook lookAt(const QString &folder)
 {
-    if (used)
-        return QStringLiteral("verwendet");
     if (!QFileInfo(folder).isDir())
+        return FolderLook::Missing;
+    if (!assets::mayReadFolder(folder))
+        return FolderLook::Closed;
+    return QDir(folder).isEmpty(QDir::Files) ? FolderLook::Empty : FolderLook::HoldsFiles;
+}
+
+QString folderState(FolderLook look, bool used)
+{
+    switch (look) {
+    case FolderLook::Missing:
         return QStringLiteral("fehlt");
-    if (QDir(folder).isEmpty(QDir::Files))
-        return QStringLiteral("leer");
-    return QStringLiteral("hat Dateien, aber ein Ordner davor gilt");
+    case FolderLook::Closed:
+        // Whether it holds files is not to be seen: the next folder is tried.
+        return used ? QStringLiteral("verwendet, aber keine Leserechte") : QStringLiteral("keine Leserechte, übersprungen");
+    case FolderLook::Empty:
+    case FolderLook::HoldsFiles:
+        if (used)
+            return QStringLiteral("verwendet");
+        return look == FolderLook::Empty ? QStringLiteral("leer") : QStringLiteral("hat Dateien, aber ein Ordner davor gilt");
+    }
+    return {};
 }
 
 QString pictures(qsizetype n) { return n == 1 ? QStringLiteral("1 Bild") : QString::number(n) + QStringLiteral(" Bilder"); }
@@ -68,19 +85,28 @@ int writePictureReport(QTextStream &out)
 {
     const assets::PictureFolderScan scan = assets::scanPictureFolder(assets::pictureFolder());
     out << platform::title() << ' ' << QCoreApplication::applicationVersion() << QStringLiteral(": Prüfung der Bilder\n");
-    out << QStringLiteral("Bilderordner: ") << native(scan.folder) << (scan.exists ? QString() : QStringLiteral(" (fehlt)"))
-        << '\n';
+    const QString folderNote = !scan.exists     ? QStringLiteral(" (fehlt)")
+                               : !scan.readable ? QStringLiteral(" (keine Leserechte)")
+                                                : QString();
+    out << QStringLiteral("Bilderordner: ") << native(scan.folder) << folderNote << '\n';
     out << QStringLiteral("Gesucht in dieser Reihenfolge, der erste Ordner mit Dateien gilt:\n");
     bool chosen = false;
     for (const QString &folder : assets::pictureFoldersTried()) {
         const bool used = !chosen && folder == scan.folder;
         chosen = chosen || used;
-        out << "  " << native(folder) << ": " << folderState(folder, used) << '\n';
+        out << "  " << native(folder) << ": " << folderState(lookAt(folder), used) << '\n';
     }
     out << QStringLiteral("Buchstabenbilder, Datei für Datei in dieser Reihenfolge gesucht:\n");
     for (const QString &folder : platform::dataFolders())
         out << "  " << native(folder) << '\n';
     out << '\n';
+
+    if (scan.exists && !scan.readable) {
+        const QStringList lines = assets::closedFolderLines(scan.folder);
+        out << lines.at(0) << "\n  " << lines.at(1) << '\n' << lines.at(2) << '\n' << lines.at(3) << "\n  " << lines.at(4)
+            << QStringLiteral("\n\nOhne Leserechte für den Bilderordner ist Plimbaro nicht spielbereit.\n");
+        return 1;
+    }
 
     DrawnTiles drawn;
     out << QStringLiteral("Gespielt werden:\n");
