@@ -7,6 +7,7 @@
 #include "platform/Program.h"
 #include "platform/Random.h"
 #include "platform/ThreadsAtExit.h"
+#include "platform/WindowLoss.h"
 #include "report/PictureReport.h"
 #include "scaling/WindowScale.h"
 #include "screens/frmSplash.h"
@@ -75,8 +76,10 @@ int main(int argc, char *argv[])
     nameTheProgram();
     scaling::tellLoweredScale(scale);
     qCInfo(lcWindow).noquote() << scaling::scaleReport(scale);
-    // The program ends when its last window is unloaded, not before.
+    // The program ends when its last window is unloaded, not before, or
+    // when the window system destroys one of its windows.
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::watchForLostWindows();
     platform::setUpFonts();
     // A fixed seed replays the same draws, so a game that went wrong can be
     // played again step by step.

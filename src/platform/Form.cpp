@@ -12,6 +12,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace platform {
 
 namespace {
@@ -113,6 +116,16 @@ void Form::unload()
     emit unloaded();
     if (g_loaded == 0)
         quitIfNoWindowLeft();
+}
+
+void Form::lostToWindowSystem()
+{
+    std::fprintf(stderr, "Plimbaro: Ein Fenster des Spiels wurde von außen zerstört; das Spiel endet.\n");
+    std::fflush(stderr);
+    // Every modal loop returns and the program ends with the status; a
+    // window unloaded on the way must not turn it into a normal end.
+    g_quitWhenLastUnloaded = false;
+    QCoreApplication::exit(EXIT_FAILURE);
 }
 
 void Form::closeEvent(QCloseEvent *event)

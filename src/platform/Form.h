@@ -47,6 +47,12 @@ public:
     void unload();
     bool isUnloaded() const { return m_unloaded; }
 
+    // The window system has destroyed the native window while the game still
+    // had it loaded. A game window cannot go on without it: the game ends
+    // with a non-zero exit status. A window that can go as a click would
+    // make it go says so here instead.
+    virtual void lostToWindowSystem();
+
     void setBackgroundPicture(const QPixmap &picture);
     QPixmap backgroundPicture() const { return m_background; }
     void setBackgroundColour(const QColor &colour);

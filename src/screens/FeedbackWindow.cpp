@@ -83,3 +83,11 @@ void FeedbackWindow::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         closeLikeAClick();
 }
+
+// Gone from the screen for good: the child cannot close it, so it goes as a
+// click would make it go, and the board goes on.
+void FeedbackWindow::lostToWindowSystem()
+{
+    if (!isUnloaded())
+        closeLikeAClick();
+}

@@ -18,6 +18,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void lostToWindowSystem() override;
 
 private:
     void closeLikeAClick();

@@ -6,6 +6,9 @@
 //    beside it, to the "load frmSplash" log line); median of several runs
 //    with --mute, at --scale 1, --scale 2 and the scale the game fits itself
 //    (2.25 here, with its look at the screen before the application starts);
+//    then on a common screen of 1280 x 1024 the fitted start (1.5) beside
+//    --scale 1, --scale 1.5 and the fitted start through a second
+//    application object, as it was made before the game asked X itself;
 //  - peak resident memory (VmHWM of /proc/PID/status, read on the evaluation
 //    just before "E N D E") over a whole game played through as the
 //    end-to-end test plays it, at --scale 1 and --scale 2.
@@ -18,6 +21,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,6 +41,7 @@ namespace {
 using namespace xsession;
 
 const QSize kScreen(2560, 1440);
+const QSize kCommonScreen(1280, 1024);
 
 double median(std::vector<double> v)
 {
@@ -103,14 +108,15 @@ struct StartUp {
 };
 
 // One start of the program, ended once the splash is on the screen.
-std::optional<StartUp> startUp(const QString &folder, const QStringList &arguments, double scale)
+std::optional<StartUp> startUp(const QString &folder, const QStringList &arguments, double scale,
+                               const QMap<QString, QString> &environment)
 {
     MapWatch watch;
     const QSize splash(qRound(656 * scale), qRound(475 * scale));
     Game game;
     QElapsedTimer clock;
     clock.start();
-    startGame(game, folder, {}, arguments);
+    startGame(game, folder, environment, arguments);
     StartUp result;
     const QDeadlineTimer deadline(15'000);
     while ((result.mappedMs < 0 || result.loadedMs < 0) && !deadline.hasExpired()
@@ -178,6 +184,39 @@ Peak wholeGame(const QString &folder, const QStringList &arguments)
     return peak;
 }
 
+struct Case {
+    const char *name;
+    QStringList arguments;
+    double scale; // for the splash's size on the screen
+    QMap<QString, QString> environment = {};
+    std::vector<double> mapped = {}, loaded = {};
+    Peak peak = {};
+};
+
+// Start-ups of every case by turns, so that a busy moment of the machine
+// falls on all alike, after one start of each that is not measured: the
+// disk cache and the font cache warm up.
+void measureStartUps(const QString &folder, QSize screen, std::vector<Case> &cases, int runs)
+{
+    for (Case &c : cases)
+        startUp(folder, c.arguments, c.scale, c.environment);
+    for (int run = 0; run < runs; ++run) {
+        for (Case &c : cases) {
+            if (const auto s = startUp(folder, c.arguments, c.scale, c.environment)) {
+                c.mapped.push_back(s->mappedMs);
+                c.loaded.push_back(s->loadedMs);
+            }
+        }
+    }
+    std::printf("start-up on a %d x %d screen, median of %d runs taken by turns (--mute):\n", screen.width(),
+                screen.height(), runs);
+    std::printf("  %-26s  %22s  %22s\n", "", "start to splash mapped", "start to load frmSplash");
+    for (const Case &c : cases)
+        std::printf("  %-26s  %19.1f ms  %19.1f ms   (%zu runs)\n", c.name, median(c.mapped), median(c.loaded),
+                    c.mapped.size());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -209,35 +248,10 @@ int main(int argc, char *argv[])
         startXServer(xvfb, kScreen);
         e2e::makeProgramFolder(folder.path(), e2e::kPictures);
 
-        struct Case {
-            const char *name;
-            QStringList arguments;
-            double scale; // for the splash's size on the screen
-            std::vector<double> mapped, loaded;
-            Peak peak;
-        };
-        Case cases[] = {{"--scale 1", {"--mute", "--scale", "1"}, 1, {}, {}, {}},
-                        {"--scale 2", {"--mute", "--scale", "2"}, 2, {}, {}, {}},
-                        {"fitted (2.25)", {"--mute"}, 2.25, {}, {}, {}}};
-        // One start of each first, not measured: the disk cache and the
-        // font cache warm up.
-        for (Case &c : cases)
-            startUp(folder.path(), c.arguments, c.scale);
-        // By turns, so that a busy moment of the machine falls on all alike.
-        for (int run = 0; run < runs; ++run) {
-            for (Case &c : cases) {
-                if (const auto s = startUp(folder.path(), c.arguments, c.scale)) {
-                    c.mapped.push_back(s->mappedMs);
-                    c.loaded.push_back(s->loadedMs);
-                }
-            }
-        }
-        std::printf("start-up on a %d x %d screen, median of %d runs (--mute):\n", kScreen.width(), kScreen.height(), runs);
-        std::printf("  %-14s  %22s  %22s\n", "", "start to splash mapped", "start to load frmSplash");
-        for (const Case &c : cases)
-            std::printf("  %-14s  %19.1f ms  %19.1f ms   (%zu runs)\n", c.name, median(c.mapped), median(c.loaded),
-                        c.mapped.size());
-        std::fflush(stdout);
+        std::vector<Case> cases = {{"--scale 1", {"--mute", "--scale", "1"}, 1},
+                                   {"--scale 2", {"--mute", "--scale", "2"}, 2},
+                                   {"fitted (2.25)", {"--mute"}, 2.25}};
+        measureStartUps(folder.path(), kScreen, cases, runs);
 
         for (int i = 0; i < 2; ++i)
             cases[i].peak = wholeGame(folder.path(), cases[i].arguments);
@@ -249,9 +263,27 @@ int main(int argc, char *argv[])
         const double ratio = median(cases[1].mapped) / median(cases[0].mapped);
         const bool startOk = ratio <= 1.3;
         const bool memoryOk = cases[1].peak.hwmMiB > 0 && cases[1].peak.hwmMiB < 60;
+        stop(xvfb);
+
+        // The fitted start beside the one at --scale 1 on a common screen,
+        // and beside the same scale chosen, which shows what drawing at 1.5
+        // costs apart from the look at the screen. QT_FONT_DPI=96 changes
+        // nothing on this screen but makes the game look through a second
+        // application object, as every fitted start did before.
+        startXServer(xvfb, kCommonScreen);
+        std::vector<Case> common = {{"--scale 1", {"--mute", "--scale", "1"}, 1},
+                                    {"fitted (1.5)", {"--mute"}, 1.5},
+                                    {"--scale 1.5", {"--mute", "--scale", "1.5"}, 1.5},
+                                    {"fitted, second application", {"--mute"}, 1.5, {{"QT_FONT_DPI", "96"}}}};
+        measureStartUps(folder.path(), kCommonScreen, common, runs);
+        const double fittedRatio = median(common[1].mapped) / median(common[0].mapped);
+        const bool fittedOk = fittedRatio <= 1.15;
+
         std::printf("targets: start-up at --scale 2 within 1.3 x that at --scale 1: %.2f x, %s; "
+                    "fitted within 1.15 x that at --scale 1 on %d x %d: %.2f x, %s; "
                     "peak at --scale 2 under 60 MiB: %.1f MiB, %s\n",
-                    ratio, startOk ? "met" : "MISSED", cases[1].peak.hwmMiB, memoryOk ? "met" : "MISSED");
+                    ratio, startOk ? "met" : "MISSED", kCommonScreen.width(), kCommonScreen.height(), fittedRatio,
+                    fittedOk ? "met" : "MISSED", cases[1].peak.hwmMiB, memoryOk ? "met" : "MISSED");
     } catch (const Failure &failure) {
         std::printf("bench_scale: %s\n", qUtf8Printable(failure.what));
         status = 1;
