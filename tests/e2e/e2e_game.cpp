@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -272,6 +273,51 @@ void playAtSystemScale(Game &game, const QString &folder)
     stop(game.process);
 }
 
+
+// Another program destroys the game's windows (xdotool windowclose, as a
+// desktop's force-close does): a red window goes as a click would make it
+// go and the board plays on; without its board the program ends, with a
+// non-zero exit status, instead of running on with no window.
+void destroyFromOutside(Game &game, const QString &folder)
+{
+    makeProgramFolder(folder, kPictures);
+    startGame(game, folder, {{QStringLiteral("PLIMBARO_SEED"), QString::number(kSeed)}});
+    const qint64 pid = game.process.processId();
+    expectScale(game, 1.25, true);
+    game.waitFor(QStringLiteral("load frmSplash"));
+    const Rect splash = waitForWindow(pid, 656, 475, QStringLiteral("splash"));
+    const Rect board = enterName(game, splash, QStringLiteral("Ida"));
+    Player player(game, board);
+    QString word;
+    const QList<e2e::Tile> tiles = player.pickPicture(1, &word);
+    const auto wrong = std::find_if(tiles.begin(), tiles.end(), [&](const e2e::Tile &t) { return !word.startsWith(t.tag); });
+    if (wrong == tiles.end())
+        fail(QStringLiteral("no wrong tile in \"%1\"").arg(word));
+    pause(300);
+    player.clickTile(*wrong);
+    game.waitFor(QStringLiteral("load frmFehler"));
+    const Rect red = waitForWindow(pid, 329, 231, QStringLiteral("red \"Fehler!\""));
+    say(QStringLiteral("the red window destroyed from outside"));
+    run(QStringLiteral("xdotool"), {"windowclose", red.window});
+    game.waitFor(QStringLiteral("destroyed by the window system: frmFehler"));
+    game.waitFor(QStringLiteral("unload frmFehler"));
+    game.waitFor(QStringLiteral("click %1 \"%2\" wrong: Fehler 1, Richtige 0").arg(wrong->index).arg(QRegularExpression::escape(wrong->tag)));
+    pause(500);
+    player.clickTile(tiles.first());
+    game.waitFor(QStringLiteral("click %1 \"%2\" correct: Fehler 1, Richtige 1").arg(tiles.first().index).arg(QRegularExpression::escape(tiles.first().tag)));
+
+    say(QStringLiteral("the board destroyed from outside"));
+    run(QStringLiteral("xdotool"), {"windowclose", board.window});
+    game.waitFor(QStringLiteral("destroyed by the window system: frmOberflaeche"));
+    if (!game.process.waitForFinished(remainingMs(15'000)))
+        fail(QStringLiteral("the game runs on without its board"));
+    game.readLines();
+    if (game.process.exitStatus() != QProcess::NormalExit || game.process.exitCode() == 0)
+        fail(QStringLiteral("the game ended with exit status 0 without its board"));
+    if (!game.output().contains(QStringLiteral("Plimbaro: Ein Fenster des Spiels wurde von außen zerstört; das Spiel endet.")))
+        fail(QStringLiteral("the game did not say why it ended"));
+    say(QStringLiteral("the game ended with exit status %1").arg(game.process.exitCode()));
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -290,6 +336,7 @@ int main(int argc, char *argv[])
     QTemporaryDir secondFolder;
     QTemporaryDir largeFolder;
     QTemporaryDir scaledFolder;
+    QTemporaryDir destroyedFolder;
     QProcess xvfb;
     QProcess largeXvfb;
     QProcess scaledXvfb;
@@ -298,13 +345,16 @@ int main(int argc, char *argv[])
     Game secondGame;
     Game largeGame;
     Game scaledGame;
+    Game destroyedGame;
     int status = 0;
     try {
-        if (!folder.isValid() || !secondFolder.isValid() || !largeFolder.isValid() || !scaledFolder.isValid())
+        if (!folder.isValid() || !secondFolder.isValid() || !largeFolder.isValid() || !scaledFolder.isValid()
+            || !destroyedFolder.isValid())
             fail(QStringLiteral("no temporary folder"));
         say(QStringLiteral("X server on %1").arg(startXServer(xvfb)));
         useGermanKeymap();
         playWholeGame(game, folder.path());
+        destroyFromOutside(destroyedGame, destroyedFolder.path());
         // The second game under a window manager, where a window opened
         // later can end up behind a modal one.
         if (!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
@@ -322,7 +372,7 @@ int main(int argc, char *argv[])
         playAtSystemScale(scaledGame, scaledFolder.path());
         say(QStringLiteral("PASS"));
     } catch (const Failure &failure) {
-        for (Game *g : {&game, &secondGame, &largeGame, &scaledGame})
+        for (Game *g : {&game, &secondGame, &largeGame, &scaledGame, &destroyedGame})
             g->readLines();
         say(QStringLiteral("FAIL: ") + failure.what);
         try {
@@ -331,7 +381,7 @@ int main(int argc, char *argv[])
         }
         status = 1;
     }
-    for (Game *g : {&game, &secondGame, &largeGame, &scaledGame})
+    for (Game *g : {&game, &secondGame, &largeGame, &scaledGame, &destroyedGame})
         stop(g->process);
     stop(windowManager);
     for (QProcess *server : {&xvfb, &largeXvfb, &scaledXvfb})
