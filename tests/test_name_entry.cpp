@@ -4,6 +4,8 @@
 
 #include "board/Module1.h"
 #include "board/frmOberflaeche.h"
+#include "platform/Log.h"
+#include "screens/ChildName.h"
 #include "screens/frmStart.h"
 
 #include <QApplication>
@@ -30,6 +32,11 @@ private slots:
     void opensReadyForTyping();
     void nameCheck_data();
     void nameCheck();
+    void nameRule_data();
+    void nameRule();
+    void boxKeepsOutControls_data();
+    void boxKeepsOutControls();
+    void logLineStaysOneLine();
     void closeWithoutGame();
 
 private:
@@ -82,7 +89,8 @@ void TestNameEntry::nameCheck_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<bool>("byEnter");
 
-    // Only emptiness and length decide; an accepted name is kept as typed.
+    // Only emptiness and length decide; an accepted name is kept as typed
+    // (the rule's own table is below).
     QTest::newRow("empty") << "" << false << false;
     QTest::newRow("empty, Enter") << "" << false << true;
     QTest::newRow("1 character") << "A" << true << false;
@@ -143,6 +151,77 @@ void TestNameEntry::nameCheck()
         QCOMPARE(QApplication::focusWidget(), m_start->txtName);
         QVERIFY(!lines.contains(QStringLiteral("load frmOberflaeche")));
     }
+}
+
+// What a person sees is counted, and what a person cannot see never enters
+// the name: the name kept, or empty where the name is refused.
+void TestNameEntry::nameRule_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    const QString zoe = QString::fromUtf8("Zoe\u0308-Anai\u0308s Mu\u0308lle\u0301"); // decomposed, 19 units
+    QTest::newRow("decomposed accents, 15 seen") << zoe << QString::fromUtf8("Zoë-Anaïs Müllé");
+    QTest::newRow("composed, 15") << QString::fromUtf8("Zoë-Anaïs Müllé") << QString::fromUtf8("Zoë-Anaïs Müllé");
+    QTest::newRow("15 with an emoji") << QString::fromUtf8("Maximilianchen🐱") << QString::fromUtf8("Maximilianchen🐱");
+    QTest::newRow("16 with an emoji") << QString::fromUtf8("Maximilianchen1🐱") << QString();
+    const QString family = QString::fromUtf8("👨\u200d👩\u200d👧");
+    QTest::newRow("a family emoji counts one") << QString("Mia") + family << QString("Mia") + family;
+    QTest::newRow("14 and a family") << QString("Maximilianchen") + family << QString("Maximilianchen") + family;
+    QTest::newRow("15 and a family") << QString("Maximilianchen1") + family << QString();
+    QTest::newRow("skin tone and joiner") << QString::fromUtf8("Ida👩🏽\u200d🚀") << QString::fromUtf8("Ida👩🏽\u200d🚀");
+    QTest::newRow("a joiner between letters goes") << QString::fromUtf8("Ti\u200dm") << QString("Tim");
+    QTest::newRow("pasted line break") << QString("Tom\nTim") << QString("Tom Tim");
+    QTest::newRow("pasted CR LF and tab") << QString("Tom\r\n\tTim") << QString("Tom Tim");
+    QTest::newRow("NUL") << QString::fromUtf16(u"Leo\0Max", 7) << QString("LeoMax");
+    QTest::newRow("escape sequence") << QString("\x1b[31mRot\x1b[0m") << QString("[31mRot[0m");
+    QTest::newRow("right-to-left override") << QString::fromUtf8("Ben\u202etxt.exe") << QString("Bentxt.exe");
+    QTest::newRow("only controls") << QString("\x01\x02\u200b") << QString();
+    QTest::newRow("15 plain") << QString("Maximilianchen1") << QString("Maximilianchen1");
+    QTest::newRow("16 plain") << QString("Maximilianchen12") << QString();
+    QTest::newRow("16 units, 15 seen") << QString::fromUtf8("Maximilianche\u0301n1") << QString::fromUtf8("Maximilianchén1");
+}
+
+void TestNameEntry::nameRule()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    const std::optional<QString> name = rules::acceptedName(typed);
+    QCOMPARE(name.value_or(QString()), kept);
+    if (name)
+        QCOMPARE(*name, name->normalized(QString::NormalizationForm_C));
+}
+
+// Pasted or typed, controls never reach the box; the box then takes the name.
+void TestNameEntry::boxKeepsOutControls_data()
+{
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("pasted line break") << QString("Tom\nTim") << QString("Tom Tim");
+    QTest::newRow("pasted NUL") << QString::fromUtf16(u"Leo\0Max", 7) << QString("LeoMax");
+    QTest::newRow("pasted escape") << QString("\x1b[1mIda") << QString("[1mIda");
+    QTest::newRow("zero-width space") << QString::fromUtf8("Li\u200bNa") << QString("LiNa");
+}
+
+void TestNameEntry::boxKeepsOutControls()
+{
+    QFETCH(QString, entered);
+    QFETCH(QString, shown);
+    m_start->txtName->insert(entered); // what a paste does
+    QCOMPARE(m_start->txtName->text(), shown);
+    m_start->txtName->clear();
+    type(m_start->txtName, QStringLiteral("A"));
+    QTest::sendKeyEvent(QTest::Click, m_start->txtName, Qt::Key_unknown, QStringLiteral("\u200b"), Qt::NoModifier);
+    type(m_start->txtName, QStringLiteral("B"));
+    QCOMPARE(m_start->txtName->text(), QStringLiteral("AB"));
+}
+
+// Whatever a name holds, its log line stays one line.
+void TestNameEntry::logLineStaysOneLine()
+{
+    QCOMPARE(platform::printable(QString::fromUtf16(u"Tom\nTim\0\x1b[31m", 13)),
+             QStringLiteral("Tom\\u{a}Tim\\u{0}\\u{1b}[31m"));
+    QCOMPARE(platform::printable(QStringLiteral("C:\\x")), QStringLiteral("C:\\u{5c}x"));
+    QCOMPARE(platform::printable(QString::fromUtf8("Zoë 🐱 <b>")), QString::fromUtf8("Zoë 🐱 <b>"));
 }
 
 void TestNameEntry::closeWithoutGame()

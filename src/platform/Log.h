@@ -9,3 +9,13 @@ Q_DECLARE_LOGGING_CATEGORY(lcWindow)   // windows loaded and unloaded
 Q_DECLARE_LOGGING_CATEGORY(lcPictures) // picture files that are left out or missing
 Q_DECLARE_LOGGING_CATEGORY(lcLinks)    // web and mail addresses that could not be opened
 Q_DECLARE_LOGGING_CATEGORY(lcSpeech)   // words spoken; one warning when the game goes silent
+
+#include <QString>
+
+namespace platform {
+
+// Outside text (a child's name) for a log line: the line stays one line,
+// and whatever a terminal would act on or not show is written as \u{...}.
+QString printable(const QString &text);
+
+} // namespace platform

@@ -51,7 +51,7 @@ void frmAuswertung::Form_Load()
     lblStat2->setText(QString::number(Module1::bytFehler));
     // One arg() call: a name like "Tom%1" is text, never a placeholder.
     qCDebug(lcGame).noquote() << QStringLiteral("evaluation \"%1\": Richtige %2, Fehler %3")
-                                     .arg(Module1::strName, QString::number(Module1::bytPunkte),
+                                     .arg(platform::printable(Module1::strName), QString::number(Module1::bytPunkte),
                                           QString::number(Module1::bytFehler));
 }
 

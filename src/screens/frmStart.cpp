@@ -5,8 +5,31 @@
 #include "board/frmOberflaeche.h"
 #include "platform/Fatal.h"
 
+#include "ChildName.h"
+
+#include <QValidator>
+
 using platform::guarded;
 using platform::layoutFont;
+
+namespace {
+
+// Keeps out of the box what may not be in a name, typed or pasted.
+class NameFilter : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        const QString cleaned = rules::cleanedName(input);
+        if (cleaned != input) {
+            pos = qMin(int(rules::cleanedName(input.left(pos)).size()), int(cleaned.size()));
+            input = cleaned;
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 frmStart::frmStart() : Form(QStringLiteral("frmStart"), 800, 600)
 {
@@ -17,6 +40,7 @@ frmStart::frmStart() : Form(QStringLiteral("frmStart"), 800, 600)
     txtName = new QLineEdit(this);
     txtName->setGeometry(488, 96, 297, 45);
     txtName->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 24));
+    txtName->setValidator(new NameFilter(txtName));
 
     cmdOK = new platform::Button(this, QStringLiteral("Weiter"), layoutFont(QStringLiteral("MS Sans Serif"), 18),
                                  QColor(255, 255, 0));
@@ -52,13 +76,13 @@ void frmStart::showEvent(QShowEvent *event)
 
 void frmStart::cmdOK_Click()
 {
-    const QString name = txtName->text();
-    if (name == QString() || name.size() > kMaxNameLength) {
+    const std::optional<QString> name = rules::acceptedName(txtName->text());
+    if (!name) {
         txtName->setText(QString());
         txtName->setFocus();
         return;
     }
-    Module1::strName = name;
+    Module1::strName = *name;
     unload();
     // Returns when the game is over and its last window has gone.
     Form::load<frmOberflaeche>()->showModal();

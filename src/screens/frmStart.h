@@ -12,9 +12,6 @@ class frmStart : public platform::Form {
 public:
     frmStart();
 
-    // A name is accepted with 1 to this many characters, exactly as typed.
-    static constexpr int kMaxNameLength = 15;
-
     QLineEdit *txtName = nullptr;
     platform::Button *cmdOK = nullptr;
     platform::Label *Label1 = nullptr;
