@@ -10,14 +10,14 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev libxcb1-dev
+  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev libxcb1-dev libxcb-randr0-dev
   qt6-multimedia-dev libespeak-ng-dev espeak-ng-data pkgconf
   fonts-liberation fonts-sil-andika
   xdg-utils
 )
 for arg in "$@"; do
   case "$arg" in
-    --tests)   packages+=(xvfb xdotool x11-xkb-utils x11-apps x11-utils openbox imagemagick libclang-rt-14-dev
+    --tests)   packages+=(xvfb xdotool x11-xkb-utils x11-apps x11-utils x11-xserver-utils openbox imagemagick libclang-rt-14-dev
                       dpkg-dev file lintian desktop-file-utils appstream groff-base man-db
                       pulseaudio pulseaudio-utils sox xclip) ;;
     --artwork) packages+=(imagemagick fonts-noto-color-emoji fonts-dejavu-core) ;;

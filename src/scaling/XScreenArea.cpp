@@ -1,12 +1,14 @@
 // The usable area straight from the X server: the root window, less what
 // the window manager keeps for its panels (_NET_WORKAREA), as Qt's X
-// platform takes it for a single screen.
+// platform takes it for a single screen. Where the root window holds more
+// than one monitor, the answer is Qt's.
 #include "ScreenArea.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QRect>
 
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -75,6 +77,29 @@ bool desktopHasItsOwnScale(xcb_connection_t *connection, const xcb_screen_t *scr
     return false;
 }
 
+// Whether the root window is one monitor. With more (a laptop and a
+// whiteboard side by side) the board belongs on the primary one, which Qt's
+// own look finds; so does a server whose monitors cannot be asked.
+bool rootIsOneMonitor(xcb_connection_t *connection, const xcb_screen_t *screen)
+{
+    const xcb_query_extension_reply_t *randr = xcb_get_extension_data(connection, &xcb_randr_id);
+    if (!randr || !randr->present)
+        return true; // no monitors but the screen
+    const auto version = own(xcb_randr_query_version_reply(connection, xcb_randr_query_version(connection, 1, 5), nullptr));
+    if (!version || version->major_version < 1 || (version->major_version == 1 && version->minor_version < 5))
+        return false;
+    const auto monitors = own(
+        xcb_randr_get_monitors_reply(connection, xcb_randr_get_monitors(connection, screen->root, true), nullptr));
+    if (!monitors)
+        return false;
+    for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors.get()); it.rem; xcb_randr_monitor_info_next(&it)) {
+        if (it.data->x != 0 || it.data->y != 0 || it.data->width != screen->width_in_pixels
+            || it.data->height != screen->height_in_pixels)
+            return false;
+    }
+    return true;
+}
+
 // The window manager's work area (the first of its desktops, as Qt reads
 // it) within the root window; the whole root window without one.
 QRect workArea(xcb_connection_t *connection, const xcb_screen_t *screen)
@@ -106,7 +131,8 @@ std::optional<ScreenArea> usableScreenAreaFromX(double systemScale)
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
     for (int i = 0; i < number && screens.rem; ++i)
         xcb_screen_next(&screens);
-    if (!screens.rem || desktopHasItsOwnScale(connection.get(), screens.data, number))
+    if (!screens.rem || desktopHasItsOwnScale(connection.get(), screens.data, number)
+        || !rootIsOneMonitor(connection.get(), screens.data))
         return std::nullopt;
     const QSize pixels = workArea(connection.get(), screens.data).size();
     return ScreenArea{QSizeF(pixels) / systemScale, pixels};

@@ -1,7 +1,8 @@
 // The real program in an X server of its own, on screens where the scale
 // matters: a scale chosen too large is lowered until the board fits, and
 // the teacher reads why in one German line; the screen named in the log is
-// the screen's own size in pixels; a desktop at 150 % is honoured. The area
+// the screen's own size in pixels; a desktop at 150 % is honoured; beside a
+// second monitor the board fits the primary one. The area
 // a window manager keeps for a panel is set on the root window as a window
 // manager sets it (_NET_WORKAREA), and the desktop's scale as the Xft.dpi
 // resource.
@@ -31,6 +32,9 @@ struct Case {
     QString notice; // the German line, or none
     bool logOn = true;
     bool toTheBoard = false;
+    // Monitors on the screen, as xrandr --setmonitor takes them; the one
+    // named with a star is the primary.
+    QStringList monitors = {};
 };
 
 const QString kTooLarge = QStringLiteral("Die Größe 4 passt nicht auf den Bildschirm (1024 x 768); das Spiel nimmt 1,25.");
@@ -43,6 +47,8 @@ const Case kCases[] = {
     {"--scale 1,5 that fits", {1366, 1024}, {}, 96, {"--scale", "1,5"}, 1.5, {1366, 1024}, {}, true, false},
     {"fitted above a panel", {1920, 1080}, "0, 0, 1920, 1040", 96, {}, 1.5, {1920, 1040}, {}, true, false},
     {"fitted on a desktop at 150 %", {1920, 1080}, {}, 144, {}, 1, {1920, 1080}, {}, true, false},
+    {"fitted on a laptop beside a whiteboard", {3286, 1080}, {}, 96, {}, 1.25, {1366, 768}, {}, true, true,
+     {"*laptop 1366/361x768/203+0+0", "tafel 1920/508x1080/286+1366+0"}},
 };
 
 void expectOnScreen(const Rect &window, const QString &what)
@@ -85,6 +91,8 @@ void play(const Case &c, const QString &folder)
 {
     if (!c.workArea.isEmpty())
         run(QStringLiteral("xprop"), {"-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", c.workArea});
+    for (const QString &monitor : c.monitors)
+        run(QStringLiteral("xrandr"), QStringList{"--setmonitor"} + monitor.split(u' ') + QStringList{"none"});
     if (c.desktopDpi != 96)
         run(QStringLiteral("xprop"), {"-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
                                       QStringLiteral("Xft.dpi:\t%1\n").arg(c.desktopDpi)});
@@ -138,7 +146,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     startClock(240'000);
-    for (const char *tool : {"Xvfb", "xdotool", "xprop"}) {
+    for (const char *tool : {"Xvfb", "xdotool", "xprop", "xrandr"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             std::printf("SKIP: %s is not installed\n", tool);
             return 77;
