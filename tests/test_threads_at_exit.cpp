@@ -3,7 +3,8 @@
 // and threads that live on idle do not hold it up.
 #include "platform/ThreadsAtExit.h"
 
-#include <QDir>
+#include "TestSupport.h"
+
 #include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
@@ -11,21 +12,6 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-QStringList threadNames()
-{
-    QStringList names;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task) + QStringLiteral("/comm"));
-        if (comm.open(QIODevice::ReadOnly))
-            names << QString::fromUtf8(comm.readAll()).trimmed();
-    }
-    return names;
-}
-
-} // namespace
 
 class TestThreadsAtExit : public QObject {
     Q_OBJECT
@@ -44,7 +30,7 @@ void TestThreadsAtExit::endedThreadsAreGoneAfterTheWait()
         ending.back()->setObjectName(QStringLiteral("ending"));
         ending.back()->start();
     }
-    QTRY_COMPARE(threadNames().count(QStringLiteral("ending")), 16);
+    QTRY_COMPARE(testsupport::threadNames().count(QStringLiteral("ending")), 16);
     for (const auto &thread : ending) {
         thread->quit();
         QVERIFY(thread->wait(5000));
@@ -53,8 +39,8 @@ void TestThreadsAtExit::endedThreadsAreGoneAfterTheWait()
     clock.start();
     platform::waitForEndingThreads(50, 5000);
     QVERIFY(clock.elapsed() < 5000); // the idle thread does not hold it up
-    QCOMPARE(threadNames().count(QStringLiteral("ending")), 0);
-    QCOMPARE(threadNames().count(QStringLiteral("idle")), 1);
+    QCOMPARE(testsupport::threadNames().count(QStringLiteral("ending")), 0);
+    QCOMPARE(testsupport::threadNames().count(QStringLiteral("idle")), 1);
     idle.quit();
     idle.wait();
 }

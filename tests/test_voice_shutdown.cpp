@@ -4,25 +4,9 @@
 // library can be ended only once in a process.
 #include "speech/EspeakSpeaker.h"
 
-#include <QDir>
+#include "TestSupport.h"
+
 #include <QTest>
-
-namespace {
-
-QStringList threads()
-{
-    QStringList names;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task) + QStringLiteral("/comm"));
-        if (comm.open(QIODevice::ReadOnly))
-            names << QString::fromUtf8(comm.readAll()).trimmed();
-    }
-    names.sort();
-    return names;
-}
-
-} // namespace
 
 class TestVoiceShutdown : public QObject {
     Q_OBJECT
@@ -32,16 +16,16 @@ private slots:
 
 void TestVoiceShutdown::voiceLeavesNoThreadBehind()
 {
-    const QStringList before = threads();
+    const QStringList before = testsupport::threadNames();
     speech::EspeakSpeaker voice;
     voice.say(QStringLiteral("Haus"));
     // The worker, and the library's thread, which takes the worker's name.
-    QTRY_COMPARE_WITH_TIMEOUT(threads().count(QStringLiteral("plimbaro-speech")), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::threadNames().count(QStringLiteral("plimbaro-speech")), 2, 5000);
     QVERIFY(voice.shutDown());
-    QCOMPARE(threads(), before);
+    QCOMPARE(testsupport::threadNames(), before);
     voice.say(QStringLiteral("Maus")); // too late: nothing starts again
     QTest::qWait(100);
-    QCOMPARE(threads(), before);
+    QCOMPARE(testsupport::threadNames(), before);
 }
 
 QTEST_MAIN(TestVoiceShutdown)

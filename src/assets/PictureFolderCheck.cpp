@@ -81,8 +81,6 @@ platform::GameError tooFewPictures(const PictureFolderScan &scan)
 
 platform::GameError tooFewPictures(const QString &folder) { return tooFewPictures(scanPictureFolder(folder)); }
 
-platform::GameError tooFewPictures(const QString &folder, int, bool) { return tooFewPictures(folder); }
-
 void checkPictureFolder()
 {
     // The same rule as the round set-up: a word in the name and a picture

@@ -11,11 +11,9 @@ constexpr int kPicturesNeeded = 5;
 // not be read, or holds fewer than five word pictures. Its number of usable
 // pictures and its list of files left out both come from this one scan.
 platform::GameError tooFewPictures(const PictureFolderScan &scan);
-// The same for the folder as it is now, every file in it judged.
+// The same for the folder as it is now, every file in it judged: also files
+// that went bad during a game, so number and list agree.
 platform::GameError tooFewPictures(const QString &folder);
-// The round set-up's call. Its own count is left aside: files found unusable
-// during a game are judged again with the rest, so number and list agree.
-platform::GameError tooFewPictures(const QString &folder, int found, bool folderExists);
 
 // Why the game may not read the picture folder, and what helps: the lines
 // of the message and of plimbaro --check, the folder on the second.

@@ -70,7 +70,7 @@ void frmOberflaeche::drawPictures()
     for (bytI = 0; bytI < kPictures;) {
         const int n = flbOrdner->count();
         if (n < kPictures)
-            throw assets::tooFewPictures(flbOrdner->path(), n, flbOrdner->folderExists());
+            throw assets::tooFewPictures(flbOrdner->path());
         // Pick the r-th of the files not shown yet: the same chance for each
         // as drawing again until a new one comes, but bounded.
         std::array<int, kPictures> taken{};

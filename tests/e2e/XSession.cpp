@@ -184,6 +184,20 @@ bool coversScreen(const Rect &window)
            && window.y + window.height >= g_screen.height();
 }
 
+void expectOnScreen(const Rect &window, const QString &what)
+{
+    if (window.x < 0 || window.y < 0 || window.x + window.width > g_screen.width()
+        || window.y + window.height > g_screen.height())
+        fail(QStringLiteral("the %1 window (%2 x %3 at %4,%5) reaches past the %6 x %7 screen")
+                 .arg(what)
+                 .arg(window.width)
+                 .arg(window.height)
+                 .arg(window.x)
+                 .arg(window.y)
+                 .arg(g_screen.width())
+                 .arg(g_screen.height()));
+}
+
 void expectOutOfTaskbar(const Rect &window, const QString &what)
 {
     const QString state = run(QStringLiteral("xprop"), {"-id", window.window, "_NET_WM_STATE"});

@@ -90,6 +90,8 @@ bool hasLayoutSize(const Rect &window, int layoutWidth, int layoutHeight);
 Rect waitForWindow(qint64 pid, int layoutWidth, int layoutHeight, const QString &what);
 // The backdrop of --fullscreen: a window over the whole screen.
 bool coversScreen(const Rect &window);
+// The window lies wholly on the screen.
+void expectOnScreen(const Rect &window, const QString &what);
 // A game window keeps out of the taskbar.
 void expectOutOfTaskbar(const Rect &window, const QString &what);
 // The windows on the screen from bottom to top.

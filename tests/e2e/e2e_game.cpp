@@ -58,20 +58,6 @@ ScaleLine expectScale(Game &game, double scale, bool fitted)
     return line;
 }
 
-void expectOnScreen(const Rect &window, const QString &what)
-{
-    const QSize screen = screenSize();
-    if (window.x < 0 || window.y < 0 || window.x + window.width > screen.width() || window.y + window.height > screen.height())
-        fail(QStringLiteral("the %1 window (%2 x %3 at %4,%5) reaches past the %6 x %7 screen")
-                 .arg(what)
-                 .arg(window.width)
-                 .arg(window.height)
-                 .arg(window.x)
-                 .arg(window.y)
-                 .arg(screen.width())
-                 .arg(screen.height()));
-}
-
 // ---- the games ---------------------------------------------------------------
 
 void playWholeGame(Game &game, const QString &folder)
@@ -123,15 +109,22 @@ void playWholeGame(Game &game, const QString &folder)
 const QStringList kOneWord = {"Pilz>Pilz1", "Pilz>Pilz2", "Pilz>Pilz3", "Pilz>Pilz4", "Pilz>Pilz5"};
 constexpr int kSeed = 3;
 
-void playUntilThePicturesRunOut(Game &game, const QString &folder)
+// A game with the fixed seed on the 1024 x 768 screen, from its start to
+// the board, Ida's name typed.
+Rect startToTheBoard(Game &game, const QString &folder, const QStringList &pictures)
 {
-    makeProgramFolder(folder, kOneWord);
+    makeProgramFolder(folder, pictures);
     startGame(game, folder, {{QStringLiteral("PLIMBARO_SEED"), QString::number(kSeed)}});
-    const qint64 pid = game.process.processId();
     expectScale(game, 1.25, true);
     game.waitFor(QStringLiteral("load frmSplash"));
-    const Rect splash = waitForWindow(pid, 656, 475, QStringLiteral("splash"));
-    const Rect board = enterName(game, splash, QStringLiteral("Ida"));
+    const Rect splash = waitForWindow(game.process.processId(), 656, 475, QStringLiteral("splash"));
+    return enterName(game, splash, QStringLiteral("Ida"));
+}
+
+void playUntilThePicturesRunOut(Game &game, const QString &folder)
+{
+    const Rect board = startToTheBoard(game, folder, kOneWord);
+    const qint64 pid = game.process.processId();
 
     Player player(game, board);
     player.quickWhileRising = true;
@@ -280,13 +273,8 @@ void playAtSystemScale(Game &game, const QString &folder)
 // non-zero exit status, instead of running on with no window.
 void destroyFromOutside(Game &game, const QString &folder)
 {
-    makeProgramFolder(folder, kPictures);
-    startGame(game, folder, {{QStringLiteral("PLIMBARO_SEED"), QString::number(kSeed)}});
+    const Rect board = startToTheBoard(game, folder, kPictures);
     const qint64 pid = game.process.processId();
-    expectScale(game, 1.25, true);
-    game.waitFor(QStringLiteral("load frmSplash"));
-    const Rect splash = waitForWindow(pid, 656, 475, QStringLiteral("splash"));
-    const Rect board = enterName(game, splash, QStringLiteral("Ida"));
     Player player(game, board);
     QString word;
     const QList<e2e::Tile> tiles = player.pickPicture(1, &word);

@@ -51,20 +51,6 @@ const Case kCases[] = {
      {"*laptop 1366/361x768/203+0+0", "tafel 1920/508x1080/286+1366+0"}},
 };
 
-void expectOnScreen(const Rect &window, const QString &what)
-{
-    const QSize screen = screenSize();
-    if (window.x < 0 || window.y < 0 || window.x + window.width > screen.width() || window.y + window.height > screen.height())
-        fail(QStringLiteral("the %1 (%2 x %3 at %4,%5) reaches past the %6 x %7 screen")
-                 .arg(what)
-                 .arg(window.width)
-                 .arg(window.height)
-                 .arg(window.x)
-                 .arg(window.y)
-                 .arg(screen.width())
-                 .arg(screen.height()));
-}
-
 // What the game wrote that is not a log line.
 QStringList plainOutput(const Game &game)
 {

@@ -173,6 +173,15 @@ Rect toFirstTiles(Game &game, QRegularExpressionMatch *laid)
     return board;
 }
 
+// The game has played what the test wanted and still runs: it is ended.
+void endRunningGame(Game &game)
+{
+    if (game.process.state() == QProcess::NotRunning)
+        fail(QStringLiteral("the game ended on its own"));
+    stop(game.process);
+    game.readLines();
+}
+
 // Spelt in order; a correct tile glides away before the next click.
 void spell(Game &game, const Rect &board, const QString &tiles)
 {
@@ -262,10 +271,7 @@ void playOneRound(const QString &folder, bool mute)
             fail(QStringLiteral("%1 speak lines in the log").arg(spoken));
         if (mute)
             recording.expectSilence(startMs, recording.nowMs(), QStringLiteral("in the whole muted game"));
-        if (game.process.state() == QProcess::NotRunning)
-            fail(QStringLiteral("the game ended on its own"));
-        stop(game.process);
-        game.readLines();
+        endRunningGame(game);
     } catch (const Failure &) {
         game.readLines();
         stop(game.process);
@@ -313,10 +319,7 @@ void voiceComesBack(const QString &folder, SoundServer &server, const QString &s
         game.waitFor(speak);
         recording->expectWord(recording->nowMs(), QStringLiteral("when the word was complete"));
         game.waitFor(QStringLiteral("load frmRichtig"));
-        if (game.process.state() == QProcess::NotRunning)
-            fail(QStringLiteral("the game ended on its own"));
-        stop(game.process);
-        game.readLines();
+        endRunningGame(game);
     } catch (const Failure &) {
         game.readLines();
         stop(game.process);

@@ -41,6 +41,9 @@ void clearLog();
 // Tile indices of the word's units, in spelling order, from the last `tiles` line.
 QList<int> tilesInSpellingOrder();
 
+// The names of the process's threads, as the system shows them.
+QStringList threadNames();
+
 // Runs `answer` on the next modal window as soon as it is shown (polled from
 // the event loop, so it works inside nested modal calls).
 void answerNextModal(std::function<void(QWidget *)> answer);
