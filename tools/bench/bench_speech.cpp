@@ -85,6 +85,21 @@ int main(int argc, char *argv[])
             words << *word;
     }
 
+    // The synthesis alone, on this thread, for comparison; first, as the
+    // library can be ended only once in a process, and the voice ends it.
+    std::vector<double> synthesis;
+    if (speech::startEspeak(nullptr) > 0) {
+        const speech::Pronunciations table = speech::Pronunciations::readDataFolders();
+        for (const QString &word : words) {
+            QElapsedTimer clock;
+            clock.start();
+            speech::synthesize(table.espeakInput(word));
+            synthesis.push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
+    }
+    std::printf("synthesis alone: median %.1f ms, max %.1f ms\n", median(synthesis), maximum(synthesis));
+    std::fflush(stdout);
+
     {
         speech::EspeakSpeaker voice;
         QElapsedTimer clock;
@@ -131,21 +146,6 @@ int main(int argc, char *argv[])
                     cutOff.size(), qlonglong(qMin<qsizetype>(10, words.size())), median(cutOff));
         std::fflush(stdout);
     }
-
-    // The synthesis alone, on this thread, for comparison.
-    std::vector<double> synthesis;
-    if (speech::startEspeak(nullptr) > 0) {
-        const speech::Pronunciations table = speech::Pronunciations::readDataFolders();
-        for (const QString &word : words) {
-            QElapsedTimer clock;
-            clock.start();
-            speech::synthesize(table.espeakInput(word));
-            synthesis.push_back(double(clock.nsecsElapsed()) / 1e6);
-        }
-        speech::stopEspeak();
-    }
-    std::printf("synthesis alone: median %.1f ms, max %.1f ms\n", median(synthesis), maximum(synthesis));
-    std::fflush(stdout);
 
     const QString program = QStringLiteral(PLIMBARO_BINARY_DIR "/plimbaro");
     for (bool mute : {false, true}) {
