@@ -287,7 +287,8 @@ void destroyFromOutside(Game &game, const QString &folder)
     const Rect red = waitForWindow(pid, 329, 231, QStringLiteral("red \"Fehler!\""));
     say(QStringLiteral("the red window destroyed from outside"));
     run(QStringLiteral("xdotool"), {"windowclose", red.window});
-    game.waitFor(QStringLiteral("destroyed by the window system: frmFehler"));
+    // Unmapped first, then destroyed: whichever notice the game meets first
+    // closes it, as a click would.
     game.waitFor(QStringLiteral("unload frmFehler"));
     game.waitFor(QStringLiteral("click %1 \"%2\" wrong: Fehler 1, Richtige 0").arg(wrong->index).arg(QRegularExpression::escape(wrong->tag)));
     pause(500);
