@@ -1,16 +1,16 @@
 // Plimbaro: a spelling game for children in their first school year.
 #include "assets/PictureFolderCheck.h"
-#include "platform/Backdrop.h"
-#include "platform/CommandLine.h"
+#include "screens/Backdrop.h"
+#include "startup/CommandLine.h"
 #include "platform/Fatal.h"
 #include "platform/Log.h"
-#include "platform/Program.h"
-#include "platform/Random.h"
+#include "startup/Program.h"
+#include "board/Random.h"
 #include "platform/ThreadsAtExit.h"
 #include "platform/WindowLoss.h"
 #include "report/PictureReport.h"
 #include "scaling/WindowScale.h"
-#include "screens/frmSplash.h"
+#include "welcome/frmSplash.h"
 #include "speech/EspeakSpeaker.h"
 
 #include <QApplication>
@@ -26,28 +26,28 @@ namespace {
 void nameTheProgram()
 {
     // The data folders are named after the command (~/.local/share/plimbaro).
-    QCoreApplication::setApplicationName(platform::programName());
+    QCoreApplication::setApplicationName(startup::programName());
     QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                                .arg(platform::kVersionMajor)
-                                                .arg(platform::kVersionMinor)
-                                                .arg(platform::kVersionRevision));
+                                                .arg(startup::kVersionMajor)
+                                                .arg(startup::kVersionMinor)
+                                                .arg(startup::kVersionRevision));
 }
 
 // --check, --help, --version and a wrong argument: text only, no window
 // system needed, so they work over ssh too.
-int runWithoutWindows(int argc, char *argv[], const platform::CommandLine &line)
+int runWithoutWindows(int argc, char *argv[], const startup::CommandLine &line)
 {
     QCoreApplication app(argc, argv);
     nameTheProgram();
     QTextStream out(stdout);
     switch (line.action) {
-    case platform::CommandLine::Action::Check:
+    case startup::CommandLine::Action::Check:
         return report::writePictureReport(out);
-    case platform::CommandLine::Action::Help:
-        out << platform::helpText();
+    case startup::CommandLine::Action::Help:
+        out << startup::helpText();
         return 0;
-    case platform::CommandLine::Action::Version:
-        out << platform::title() << ' ' << QCoreApplication::applicationVersion() << '\n';
+    case startup::CommandLine::Action::Version:
+        out << startup::title() << ' ' << QCoreApplication::applicationVersion() << '\n';
         return 0;
     default:
         QTextStream(stderr) << "plimbaro: " << line.error << QStringLiteral(" (plimbaro --help zeigt die Angaben)\n");
@@ -65,8 +65,8 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const platform::CommandLine line = platform::readCommandLine(arguments);
-    if (line.action != platform::CommandLine::Action::Play)
+    const startup::CommandLine line = startup::readCommandLine(arguments);
+    if (line.action != startup::CommandLine::Action::Play)
         return runWithoutWindows(argc, argv, line);
 
     // One scale for every window, fixed before the application object exists.
@@ -84,11 +84,11 @@ int main(int argc, char *argv[])
     // A fixed seed replays the same draws, so a game that went wrong can be
     // played again step by step.
     if (const QByteArray seed = qgetenv("PLIMBARO_SEED"); !seed.isEmpty())
-        platform::seedRandom(seed.toUInt());
+        board::seedRandom(seed.toUInt());
 
-    std::unique_ptr<platform::Backdrop> backdrop;
+    std::unique_ptr<screens::Backdrop> backdrop;
     if (line.fullscreen) {
-        backdrop = std::make_unique<platform::Backdrop>();
+        backdrop = std::make_unique<screens::Backdrop>();
         backdrop->show();
     }
 
@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
         // A bad picture folder is reported to the teacher before a child
         // has typed a name.
         assets::checkPictureFolder();
-        platform::Form::load<frmSplash>()->showPlain();
+        platform::Form::load<welcome::frmSplash>()->showPlain();
     });
 
     // The voice gets ready on its own thread once the splash is up, off the

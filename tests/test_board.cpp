@@ -2,11 +2,13 @@
 // picture folders it refuses, the fly-in and the box stage.
 #include "TestSupport.h"
 #include "assets/PictureFolderCheck.h"
-#include "board/Module1.h"
-#include "board/WordRules.h"
+#include "session/Module1.h"
+#include "board/ClickJudgement.h"
+#include "words/FileNameWord.h"
+#include "words/TileUnits.h"
 #include "board/frmOberflaeche.h"
 #include "platform/Fatal.h"
-#include "platform/Random.h"
+#include "board/Random.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -29,7 +31,7 @@ std::unique_ptr<ProgramFolder> folderWith(const QStringList &fileNames)
         folder->addWordPicture(name);
     QStringList words;
     for (const QString &name : fileNames)
-        words << rules::wordFromFileName(name).value_or(QString());
+        words << words::wordFromFileName(name).value_or(QString());
     folder->addTilesFor(words);
     folder->addFrames();
     return folder;
@@ -52,10 +54,30 @@ QStringList lastRound()
     return lines.last().section(": ", 1).split(" | ");
 }
 
+// Plays the fly-in and the shake of the picture in `slot`.
+void tilesOut(board::frmOberflaeche *b, int slot)
+{
+    b->picBilder_Click(slot);
+    while (b->Timer1->isActive())
+        b->Timer1_Timer();
+    while (b->tmrBox->isActive())
+        b->tmrBox_Timer();
+}
+
+// A tile that is wrong as the word's first click.
+int wrongFirstTile(const board::Round &round)
+{
+    for (const board::PlacedTile &tile : round.tiles()) {
+        if (!board::isCorrectClick(tile.unit.letters, round.strWort(), 1))
+            return tile.slot;
+    }
+    return -1;
+}
+
 // Unloads and destroys the board at the end of a test, unless the game has
 // destroyed it already.
 struct BoardCloser {
-    QPointer<frmOberflaeche> board;
+    QPointer<board::frmOberflaeche> board;
     ~BoardCloser()
     {
         if (board && !board->isUnloaded())
@@ -74,7 +96,7 @@ private slots:
         testsupport::clearLog();
         Module1::strName = "Mia";
         Module1::bytRunden = 0;
-        platform::seedRandom(7);
+        board::seedRandom(7);
     }
     void cleanup() { testsupport::stopAnswering(); }
 
@@ -105,24 +127,23 @@ private slots:
 void TestBoard::layoutBeforeLoad()
 {
     auto folder = folderWith(pngs(kWords));
-    BoardCloser close{new frmOberflaeche};
-    frmOberflaeche *b = close.board.data();
+    BoardCloser close{new board::frmOberflaeche};
+    board::frmOberflaeche *b = close.board.data();
     QCOMPARE(b->size(), QSize(800, 600));
     for (int i = 0; i < 5; ++i) {
         QVERIFY(!b->picBilder[i]->isHidden());
         QVERIFY(b->picBilder[i]->picture().isNull());
-        QCOMPARE(b->picBilder[i]->geometry(), QRect(frmOberflaeche::kPictureLefts[i], 48, 100, 100));
+        QCOMPARE(b->picBilder[i]->geometry(), QRect(board::kPictureLefts[i], 48, 100, 100));
     }
     for (int i = 0; i < 12; ++i) {
         QVERIFY(b->picLetter[i]->isHidden());
-        QCOMPARE(b->picLetter[i]->geometry(), QRect(frmOberflaeche::kTileSlots[i], QSize(49, 49)));
+        QCOMPARE(b->picLetter[i]->geometry(), QRect(board::kTileSlots[i], QSize(49, 49)));
     }
     QCOMPARE(b->picLetter[7]->pos(), QPoint(384, 360));
     QCOMPARE(b->picLetter[1]->pos(), QPoint(248, 520));
     QVERIFY(b->cmdWeiter->isHidden());
     QVERIFY(!b->cmdWeiter->isEnabled());
     QCOMPARE(b->cmdWeiter->text(), QString("zu Runde 2"));
-    QVERIFY(b->flbOrdner->isHidden());
     QVERIFY(!b->Timer1->isActive());
     QVERIFY(!b->tmrBox->isActive());
     QCOMPARE(b->Timer1->interval(), 50);
@@ -142,7 +163,7 @@ void TestBoard::layoutBeforeLoad()
 void TestBoard::autoSizeKeepsTopLeft()
 {
     auto folder = folderWith(pngs(kWords));
-    BoardCloser close{new frmOberflaeche};
+    BoardCloser close{new board::frmOberflaeche};
     QPixmap picture(150, 120);
     picture.fill(Qt::red);
     close.board->picBilder[2]->setPicture(picture);
@@ -157,8 +178,8 @@ void TestBoard::loadGreetsAndSetsUpFirstRound()
 {
     auto folder = folderWith(pngs(kWords));
     Module1::strName = "<b>Tom</b>";
-    BoardCloser close{platform::Form::load<frmOberflaeche>()};
-    frmOberflaeche *b = close.board.data();
+    BoardCloser close{platform::Form::load<board::frmOberflaeche>()};
+    board::frmOberflaeche *b = close.board.data();
     QCOMPARE(b->lblPunkte->text(), QString("Hallo <b>Tom</b>"));
     QCOMPARE(b->lblPunkte->textFormat(), Qt::PlainText);
     QCOMPARE(Module1::intRunde, qint16(0));
@@ -172,11 +193,9 @@ void TestBoard::loadGreetsAndSetsUpFirstRound()
     QCOMPARE(shown.size(), 5);
     QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), 5);
     QCOMPARE(testsupport::logLinesStartingWith("round 1: ").size(), 1);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
         QCOMPARE(b->picBilder[i]->size(), QSize(100, 100));
-        b->flbOrdner->setListIndex(b->picBilder[i]->tag().toInt());
-        QCOMPARE(b->flbOrdner->fileName(), shown[i]);
-    }
+    QCOMPARE(b->round().offered(), shown);
 }
 
 void TestBoard::roundCycleToEvaluation_data()
@@ -192,8 +211,8 @@ void TestBoard::roundCycleToEvaluation()
     QFETCH(QString, name);
     Module1::strName = name;
     auto folder = folderWith(pngs(kWords));
-    BoardCloser close{platform::Form::load<frmOberflaeche>()};
-    frmOberflaeche *b = close.board.data();
+    BoardCloser close{platform::Form::load<board::frmOberflaeche>()};
+    board::frmOberflaeche *b = close.board.data();
     const QStringList captions = {"zu Runde 3", "zu Runde 4", "zu Runde 5", "Ende"};
     for (const QString &caption : captions) {
         b->cmdWeiter_Click();
@@ -224,7 +243,7 @@ void TestBoard::fivePicturesShowAllFiveEveryRound()
     const QStringList names = pngs({"Haus", "Eule", "Ball1", "Ball2", "Eimer"});
     // Twins with twice the pixels beside two of them are not drawn.
     auto folder = folderWith(names + QStringList{"Haus@2x.png", "Ball1@2x.png"});
-    BoardCloser close{platform::Form::load<frmOberflaeche>()};
+    BoardCloser close{platform::Form::load<board::frmOberflaeche>()};
     QSet<QStringList> orders;
     for (int round = 0; round < 4; ++round) {
         QStringList shown = lastRound();
@@ -241,13 +260,12 @@ void TestBoard::fivePicturesShowAllFiveEveryRound()
 void TestBoard::setUpPutsTilesBackAndKeepsTopOfChosenPicture()
 {
     auto folder = folderWith(pngs(kWords));
-    BoardCloser close{platform::Form::load<frmOberflaeche>()};
-    frmOberflaeche *b = close.board.data();
+    BoardCloser close{platform::Form::load<board::frmOberflaeche>()};
+    board::frmOberflaeche *b = close.board.data();
     b->picLetter[3]->move(64, 200);
     b->picLetter[3]->show();
     b->picLetter[3]->setEnabled(false);
     b->picBilder[2]->move(351, 50); // where the box stage leaves a chosen picture
-    b->bytPos = 4;
     b->intZielLeft = 172;
     b->cmdWeiter_Click();
     QCOMPARE(b->picLetter[3]->pos(), QPoint(520, 360));
@@ -255,7 +273,7 @@ void TestBoard::setUpPutsTilesBackAndKeepsTopOfChosenPicture()
     QVERIFY(b->picLetter[3]->isEnabled());
     QCOMPARE(b->picBilder[2]->pos(), QPoint(352, 50));
     QCOMPARE(b->picBilder[1]->pos(), QPoint(200, 48));
-    QCOMPARE(b->bytPos, quint8(1));
+    QCOMPARE(b->round().bytPos(), 1);
     QCOMPARE(b->intZielLeft, qint16(64));
 }
 
@@ -308,7 +326,7 @@ void TestBoard::badFolderEndsWithMessage()
     }
     QString message;
     try {
-        platform::Form::load<frmOberflaeche>();
+        platform::Form::load<board::frmOberflaeche>();
     } catch (const platform::GameError &e) {
         message = e.message();
     }
@@ -348,16 +366,15 @@ void TestBoard::scoreLabelStaysOnTheBoard()
     QFETCH(int, richtige);
     auto folder = folderWith(pngs(kWords));
     Module1::strName = name;
-    BoardCloser close{platform::Form::load<frmOberflaeche>()};
+    BoardCloser close{platform::Form::load<board::frmOberflaeche>()};
     platform::Label *label = close.board->lblPunkte;
     if (name.isEmpty()) {
         // The score as a click sets it: after a wrong click.
         Module1::bytFehler = quint8(fehler - 1);
         Module1::bytPunkte = quint8(richtige);
         testsupport::answerNextModal([](QWidget *w) { qobject_cast<platform::Form *>(w)->unload(); });
-        close.board->strWort = "Haus";
-        close.board->picLetter[0]->setTag("x");
-        close.board->picLetter_Click(0);
+        tilesOut(close.board, 0);
+        close.board->picLetter_Click(wrongFirstTile(close.board->round()));
         QCOMPARE(label->text(), QString("Fehler: %1     Richtige: %2").arg(fehler).arg(richtige));
     } else {
         QCOMPARE(label->text(), "Hallo " + name);
@@ -375,7 +392,7 @@ void TestBoard::unreadablePictureIsLeftOutAndDrawnAgain()
 {
     auto folder = folderWith(pngs(kWords));
     folder->addFile("bilder/Apfel.png", "kein Bild");
-    BoardCloser close{platform::Form::load<frmOberflaeche>()};
+    BoardCloser close{platform::Form::load<board::frmOberflaeche>()};
     for (int round = 0; round < 3; ++round) {
         QVERIFY(!lastRound().contains("Apfel.png"));
         close.board->cmdWeiter_Click();
@@ -394,7 +411,7 @@ void TestBoard::bigPictureIsScaledToFit()
     auto folder = folderWith(pngs({"Haus", "Eule", "Ball", "Stern"}));
     folder->addWordPicture("Eimer.png", {400, 200});
     folder->addTilesFor({"Eimer"});
-    BoardCloser close{platform::Form::load<frmOberflaeche>()};
+    BoardCloser close{platform::Form::load<board::frmOberflaeche>()};
     const int slot = lastRound().indexOf("Eimer.png");
     QVERIFY(slot >= 0);
     QCOMPARE(close.board->picBilder[slot]->size(), QSize(100, 51));
@@ -456,7 +473,7 @@ void TestBoard::oddPictureFile()
     BoardCloser close;
     QString message;
     try {
-        close.board = platform::Form::load<frmOberflaeche>();
+        close.board = platform::Form::load<board::frmOberflaeche>();
     } catch (const platform::GameError &e) {
         message = e.message();
     }
@@ -494,18 +511,18 @@ void TestBoard::flyIn()
     QFETCH(int, ticks);
     QFETCH(QPoint, end);
     auto folder = folderWith(pngs(kWords));
-    BoardCloser close{platform::Form::load<frmOberflaeche>()};
-    frmOberflaeche *b = close.board.data();
+    BoardCloser close{platform::Form::load<board::frmOberflaeche>()};
+    board::frmOberflaeche *b = close.board.data();
     b->picBilder[slot]->move(b->picBilder[slot]->x(), startTop);
     b->picBilder_Click(slot);
-    QCOMPARE(b->Timer1->tag(), QString::number(slot));
+    QCOMPARE(b->round().chosenSlot(), slot);
     QVERIFY(b->Timer1->isActive());
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(b->picBilder[i]->isHidden(), i != slot);
         QVERIFY(!b->picBilder[i]->isEnabled());
     }
-    QVERIFY(kWords.contains(b->strWort));
-    QCOMPARE(b->strWort + ".png", lastRound().at(slot));
+    QVERIFY(kWords.contains(b->round().strWort()));
+    QCOMPARE(b->round().strWort() + ".png", lastRound().at(slot));
 
     int n = 0;
     while (b->Timer1->isActive() && n < 200) {
@@ -538,8 +555,8 @@ void TestBoard::boxStageLaysOutTheWord()
     QFETCH(QString, word);
     QFETCH(QStringList, tags);
     auto folder = folderWith(QStringList{file} + pngs({"Haus", "Eule", "Stern", "Eimer"}));
-    BoardCloser close{platform::Form::load<frmOberflaeche>()};
-    frmOberflaeche *b = close.board.data();
+    BoardCloser close{platform::Form::load<board::frmOberflaeche>()};
+    board::frmOberflaeche *b = close.board.data();
     const int slot = lastRound().indexOf(file);
     b->picBilder_Click(slot);
     while (b->Timer1->isActive())
@@ -552,7 +569,7 @@ void TestBoard::boxStageLaysOutTheWord()
         QVERIFY(b->picLetter[0]->isHidden() || !b->tmrBox->isActive());
     }
     QCOMPARE(ticks, 81); // one shake frame per tick
-    QCOMPARE(b->strWort, word);
+    QCOMPARE(b->round().strWort(), word);
     QCOMPARE(b->picBox[0]->pos(), QPoint(0, 416));
     QCOMPARE(b->picBox[0]->size(), QSize(208, 176));
     QCOMPARE(b->picBilder[slot]->pos(), QPoint(350, 50));
@@ -574,7 +591,7 @@ void TestBoard::boxStageLaysOutTheWord()
         used.insert(tile);
         QVERIFY(!b->picLetter[tile]->isHidden());
         QVERIFY(b->picLetter[tile]->isEnabled());
-        QCOMPARE(b->picLetter[tile]->tag(), m.captured(2));
+        QCOMPARE(b->round().tileAt(tile)->unit.letters, m.captured(2));
         QCOMPARE(b->picLetter[tile]->size(), QSize(49, 49));
     }
     QCOMPARE(logged[0].section(": ", 0, 0), QString("tiles \"%1\"").arg(word));
@@ -621,18 +638,16 @@ void TestBoard::letterImageGivesTile()
     QFile::remove(folder->path() + "/" + remove);
     if (!add.isEmpty())
         folder->addImage(add, addSize, Qt::red);
-    BoardCloser close{platform::Form::load<frmOberflaeche>()};
-    frmOberflaeche *b = close.board.data();
-    b->picBilder_Click(lastRound().indexOf("Ball.png"));
-    while (b->Timer1->isActive())
-        b->Timer1_Timer();
-    while (b->tmrBox->isActive())
-        b->tmrBox_Timer();
+    BoardCloser close{platform::Form::load<board::frmOberflaeche>()};
+    board::frmOberflaeche *b = close.board.data();
+    tilesOut(b, lastRound().indexOf("Ball.png"));
     const QStringList warnings = testsupport::logLinesStartingWith("missing letter image ")
                                  + testsupport::logLinesStartingWith("letter image too small");
     QCOMPARE(warnings.size(), drawn ? 1 : 0);
-    for (auto *tile : b->picLetter) {
-        if (!tile->isHidden() && tile->tag() == tag) {
+    for (const board::PlacedTile &placed : b->round().tiles()) {
+        const platform::PictureBox *tile = b->picLetter[placed.slot];
+        if (placed.unit.letters == tag) {
+            QVERIFY(!tile->isHidden());
             QCOMPARE(tile->size(), tileSize);
             QCOMPARE(tile->picture().toImage().pixelColor(1, 1), drawn ? QColor(192, 192, 255) : QColor(Qt::red));
             return;
@@ -648,8 +663,8 @@ void TestBoard::framePicturesStayInThePot()
     auto folder = folderWith(pngs({"Haus", "Eule", "Stern", "Eimer", "Ball"}));
     folder->addImage("02.gif", {3000, 3000}, Qt::red);
     QFile::remove(folder->path() + "/01.gif");
-    BoardCloser close{platform::Form::load<frmOberflaeche>()};
-    frmOberflaeche *b = close.board.data();
+    BoardCloser close{platform::Form::load<board::frmOberflaeche>()};
+    board::frmOberflaeche *b = close.board.data();
     b->picBilder_Click(0);
     while (b->Timer1->isActive())
         b->Timer1_Timer();

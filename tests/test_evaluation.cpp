@@ -1,7 +1,7 @@
 // The evaluation screen: the child's name and " !!!" always whole, and the
 // counts of the game.
 #include "TestSupport.h"
-#include "board/Module1.h"
+#include "session/Module1.h"
 #include "screens/frmAuswertung.h"
 
 #include <QTest>
@@ -34,7 +34,7 @@ void TestEvaluation::nameIsShownWhole()
     Module1::strName = name;
     Module1::bytPunkte = 18;
     Module1::bytFehler = 4;
-    frmAuswertung *end = platform::Form::load<frmAuswertung>();
+    screens::frmAuswertung *end = platform::Form::load<screens::frmAuswertung>();
     const QString shown = end->lblEnde2->text();
     QCOMPARE(shown, name + " !!!");
     QVERIFY2(end->lblEnde2->fontMetrics().horizontalAdvance(shown) <= end->lblEnde2->contentsRect().width(),

@@ -7,7 +7,7 @@
 #include "assets/PictureFolderCheck.h"
 #include "platform/Fatal.h"
 #include "platform/Form.h"
-#include "platform/Program.h"
+#include "startup/Program.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,7 +121,7 @@ int main(int argc, char **argv)
     const QString child = qEnvironmentVariable("PLIMBARO_TEST_CHILD");
     QApplication app(argc, argv);
     if (!child.isEmpty()) {
-        platform::setProgramFolder(qEnvironmentVariable("PLIMBARO_TEST_FOLDER"));
+        startup::setProgramFolder(qEnvironmentVariable("PLIMBARO_TEST_FOLDER"));
         return runChild(child);
     }
     TestFatalError test;

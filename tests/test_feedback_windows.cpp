@@ -54,8 +54,8 @@ void TestFeedbackWindows::placedOnTheBoardsBottomEdge()
         else
             board.moveTwips(boardAt.x(), boardAt.y());
         QTRY_COMPARE(board.pos(), (boardAt / 15).toPoint());
-        FeedbackWindow *w = red ? static_cast<FeedbackWindow *>(platform::Form::load<frmFehler>(&board))
-                                : platform::Form::load<frmRichtig>(&board);
+        screens::FeedbackWindow *w = red ? static_cast<screens::FeedbackWindow *>(platform::Form::load<screens::frmFehler>(&board))
+                                : platform::Form::load<screens::frmRichtig>(&board);
         QCOMPARE(w->leftTwips(), boardAt.x() + left);
         QCOMPARE(w->topTwips(), boardAt.y() + top);
         QCOMPARE(w->Label1->text(), text);
@@ -92,7 +92,7 @@ void TestFeedbackWindows::closesOnEnterOnly()
         if (stillOpen)
             qobject_cast<platform::Form *>(w)->unload();
     });
-    platform::Form::load<frmFehler>(&board)->showModal(); // returns once unloaded
+    platform::Form::load<screens::frmFehler>(&board)->showModal(); // returns once unloaded
     QCOMPARE(stillOpen, !closes);
     board.unload();
 }
@@ -119,7 +119,7 @@ void TestFeedbackWindows::closesLikeAClick()
     Board board;
     bool stillOpen = false;
     testsupport::answerNextModal([&](QWidget *w) {
-        auto *window = static_cast<FeedbackWindow *>(w);
+        auto *window = static_cast<screens::FeedbackWindow *>(w);
         if (how == "right") {
             QTest::mouseClick(window, Qt::RightButton, {}, QPoint(5, 5));
         } else if (how == "release") {
@@ -142,7 +142,7 @@ void TestFeedbackWindows::closesLikeAClick()
         if (stillOpen)
             window->unload();
     });
-    QPointer<frmRichtig> w = platform::Form::load<frmRichtig>(&board);
+    QPointer<screens::frmRichtig> w = platform::Form::load<screens::frmRichtig>(&board);
     w->showModal();
     QCOMPARE(stillOpen, !closes);
     QVERIFY(w.isNull()); // unloaded and gone

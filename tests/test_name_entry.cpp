@@ -2,11 +2,11 @@
 // "X" closing the screen without a game.
 #include "TestSupport.h"
 
-#include "board/Module1.h"
+#include "session/Module1.h"
 #include "board/frmOberflaeche.h"
 #include "platform/Log.h"
-#include "screens/ChildName.h"
-#include "screens/frmStart.h"
+#include "welcome/ChildName.h"
+#include "welcome/frmStart.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -43,7 +43,7 @@ private:
     // Made once the tests run: the folder also starts the log capture, which
     // Qt Test's own message handler would replace if it came earlier.
     std::unique_ptr<testsupport::ProgramFolder> m_folder;
-    QPointer<frmStart> m_start;
+    QPointer<welcome::frmStart> m_start;
 };
 
 void TestNameEntry::initTestCase()
@@ -61,7 +61,7 @@ void TestNameEntry::init()
 {
     testsupport::clearLog();
     Module1::strName = QStringLiteral("vorher");
-    m_start = platform::Form::load<frmStart>();
+    m_start = platform::Form::load<welcome::frmStart>();
     m_start->showPlain();
     QVERIFY(QTest::qWaitForWindowActive(m_start));
 }
@@ -116,7 +116,7 @@ void TestNameEntry::nameCheck()
     Qt::TextFormat greetingFormat = Qt::RichText;
     bool boardWasModal = false;
     testsupport::answerNextModal([&](QWidget *modal) {
-        auto *board = qobject_cast<frmOberflaeche *>(modal);
+        auto *board = qobject_cast<board::frmOberflaeche *>(modal);
         QVERIFY(board);
         boardWasModal = board->isModal();
         greeting = board->lblPunkte->text();
@@ -185,7 +185,7 @@ void TestNameEntry::nameRule()
 {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
-    const std::optional<QString> name = rules::acceptedName(typed);
+    const std::optional<QString> name = welcome::acceptedName(typed);
     QCOMPARE(name.value_or(QString()), kept);
     if (name)
         QCOMPARE(*name, name->normalized(QString::NormalizationForm_C));

@@ -4,10 +4,10 @@
 // the game may not read is named as such.
 #include "TestSupport.h"
 #include "assets/PictureFolderCheck.h"
-#include "board/Module1.h"
+#include "session/Module1.h"
 #include "board/frmOberflaeche.h"
 #include "platform/Fatal.h"
-#include "platform/Random.h"
+#include "board/Random.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +34,7 @@ private slots:
     {
         Module1::strName = "Mia";
         Module1::bytRunden = 0;
-        platform::seedRandom(7);
+        board::seedRandom(7);
     }
     void picturesEmptiedMidGame_data();
     void picturesEmptiedMidGame();
@@ -70,7 +70,7 @@ void TestPictureFolderMessage::picturesEmptiedMidGame()
         folder.addWordPicture(word + ".png");
     folder.addTilesFor(kWords);
     folder.addFrames();
-    QPointer<frmOberflaeche> board = platform::Form::load<frmOberflaeche>();
+    QPointer<board::frmOberflaeche> board = platform::Form::load<board::frmOberflaeche>();
     for (const QString &word : emptied)
         QVERIFY(QFile::resize(folder.pictureFolder() + "/" + word + ".png", 0));
 
@@ -128,9 +128,9 @@ void TestPictureFolderMessage::messageFromOneScan()
     scan.exists = true;
     scan.readable = readable;
     for (int i = 0; i < usable; ++i)
-        scan.usable.append({QString("Wort%1.png").arg(i), rules::readFileName("Wort.png"), {}});
+        scan.usable.append({QString("Wort%1.png").arg(i), words::readFileName("Wort.png"), {}});
     for (const QString &entry : leftOut) {
-        const auto reason = entry.endsWith(":h") ? rules::LeftOut::HiddenFile : rules::LeftOut::Unreadable;
+        const auto reason = entry.endsWith(":h") ? words::LeftOut::HiddenFile : words::LeftOut::Unreadable;
         scan.leftOut.append({entry.section(':', 0, 0), {{}, reason, 0}, {}});
     }
     QCOMPARE(assets::tooFewPictures(scan).message(), message);

@@ -61,7 +61,7 @@ void TestPictureLetterImages::gameAndCheckAgree()
         folder.addFile("cB.gif", content.toUtf8());
 
     testsupport::clearLog();
-    assets::tileImage(rules::splitIntoUnits("Ball").first());
+    assets::tileImage(words::splitIntoUnits("Ball").first());
     const bool drawnByGame = !(testsupport::logLinesStartingWith("missing letter image ")
                                + testsupport::logLinesStartingWith("letter image too small"))
                                   .isEmpty();

@@ -39,12 +39,12 @@ void TestScaleRules::fittedScale()
 {
     QFETCH(QSizeF, available);
     QFETCH(double, scale);
-    const double fitted = rules::fittedScale(available);
+    const double fitted = scaling::fittedScale(available);
     QCOMPARE(fitted, scale);
     // Never a board larger than the screen.
     if (!available.isEmpty()) {
-        QVERIFY(rules::kBoardSize.width() * fitted <= available.width());
-        QVERIFY(rules::kBoardSize.height() * fitted <= available.height());
+        QVERIFY(scaling::kBoardSize.width() * fitted <= available.width());
+        QVERIFY(scaling::kBoardSize.height() * fitted <= available.height());
     }
 }
 
@@ -71,11 +71,11 @@ void TestScaleRules::chosenScaleThatFits()
     QFETCH(double, chosen);
     QFETCH(QSizeF, available);
     QFETCH(double, scale);
-    const double fits = rules::scaleThatFits(chosen, available);
+    const double fits = scaling::scaleThatFits(chosen, available);
     QCOMPARE(fits, scale);
     if (!available.isEmpty()) {
-        QVERIFY(rules::kBoardSize.width() * fits <= available.width());
-        QVERIFY(rules::kBoardSize.height() * fits <= available.height());
+        QVERIFY(scaling::kBoardSize.width() * fits <= available.width());
+        QVERIFY(scaling::kBoardSize.height() * fits <= available.height());
     }
 }
 
@@ -106,7 +106,7 @@ void TestScaleRules::readScale()
 {
     QFETCH(QString, text);
     QFETCH(double, scale);
-    const std::optional<double> read = rules::readScale(text);
+    const std::optional<double> read = scaling::readScale(text);
     if (scale == 0)
         QVERIFY2(!read, qPrintable(QString::number(read.value_or(0))));
     else

@@ -1,7 +1,8 @@
 // The pictures that ship with the game: every word picture names a word
 // whose tiles all exist, the sizes fit the board's boxes, every sound group
 // has enough words, and the pictures compiled into the program are there.
-#include "board/WordRules.h"
+#include "words/FileNameWord.h"
+#include "words/TileUnits.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +26,7 @@ QString dataDir()
 QStringList plainFiles(const QString &folder, const QStringList &patterns = {})
 {
     QStringList files = QDir(folder).entryList(patterns, QDir::Files, QDir::Name);
-    files.removeIf([](const QString &name) { return !rules::plainTwinName(name).isEmpty(); });
+    files.removeIf([](const QString &name) { return !words::plainTwinName(name).isEmpty(); });
     return files;
 }
 
@@ -71,8 +72,8 @@ void TestShippedPictures::everyWordPictureNamesAPlayableWord()
     QVERIFY2(files.size() >= 5, qPrintable(QString("only %1 word pictures").arg(files.size())));
     QStringList faults;
     for (const QString &file : files) {
-        const std::optional<QString> word = rules::wordFromFileName(file);
-        if (!word || word->isEmpty() || word->size() > rules::kMaxWordLength) {
+        const std::optional<QString> word = words::wordFromFileName(file);
+        if (!word || word->isEmpty() || word->size() > words::kMaxWordLength) {
             faults << file + ": no word of 1 to 12 letters";
             continue;
         }
@@ -98,10 +99,10 @@ void TestShippedPictures::everyTileOfEveryWordIsThere()
     const QSet<QString> present(tiles.begin(), tiles.end());
     QStringList faults;
     for (const QString &file : wordPictureFiles()) {
-        const std::optional<QString> word = rules::wordFromFileName(file);
+        const std::optional<QString> word = words::wordFromFileName(file);
         if (!word)
             continue; // reported by the test above
-        for (const rules::TileUnit &unit : rules::splitIntoUnits(*word)) {
+        for (const words::TileUnit &unit : words::splitIntoUnits(*word)) {
             // Exact name: cA.gif and ca.gif are different tiles.
             if (!present.contains(unit.imageFiles.first()))
                 faults << QString("%1: no %2 for \"%3\"").arg(*word, unit.imageFiles.first(), unit.letters);
@@ -139,10 +140,10 @@ void TestShippedPictures::everySoundGroupHasFourWords()
 {
     QMap<QString, QSet<QString>> wordsWith;
     for (const QString &file : wordPictureFiles()) {
-        const std::optional<QString> word = rules::wordFromFileName(file);
+        const std::optional<QString> word = words::wordFromFileName(file);
         if (!word)
             continue;
-        for (const rules::TileUnit &unit : rules::splitIntoUnits(*word)) {
+        for (const words::TileUnit &unit : words::splitIntoUnits(*word)) {
             const QString group = unit.letters.toLower();
             if (kSoundGroups.contains(group))
                 wordsWith[group].insert(*word); // Ball1 and Ball2 count once

@@ -2,7 +2,7 @@
 // length; the pronunciation table is read in folder order, and nothing a
 // teacher's table holds can crash, stall or drown the voice.
 #include "TestSupport.h"
-#include "platform/Program.h"
+#include "startup/Program.h"
 #include "speech/Aussprache.h"
 #include "speech/Espeak.h"
 #include "words/FileNameWord.h"
@@ -66,14 +66,14 @@ class TestSpeech : public QObject {
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setApplicationName(platform::programName()); // ~/.local/share/plimbaro
+        QCoreApplication::setApplicationName(startup::programName()); // ~/.local/share/plimbaro
         QString error;
         m_rate = speech::startEspeak(&error);
         QVERIFY2(m_rate > 0, qPrintable(error));
     }
     void cleanup()
     {
-        platform::setProgramFolder(QString());
+        startup::setProgramFolder(QString());
         qunsetenv("XDG_DATA_HOME");
     }
     void cleanupTestCase() { speech::stopEspeak(); }
@@ -99,7 +99,7 @@ void TestSpeech::shippedWordSoundsClear_data()
     QTest::addColumn<QString>("word");
     QStringList words;
     for (const QString &name : QDir(PLIMBARO_SOURCE_DIR "/data/bilder").entryList(QDir::Files, QDir::Name)) {
-        const auto word = rules::wordFromFileName(name);
+        const auto word = words::wordFromFileName(name);
         if (word && !words.contains(*word))
             words << *word;
     }
@@ -139,7 +139,7 @@ void TestSpeech::tableIsReadInFolderOrder()
 {
     QTemporaryDir program, home;
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    platform::setProgramFolder(program.path());
+    startup::setProgramFolder(program.path());
     writeText(program.path() + "/aussprache.txt",
               "# Kommentar\tnicht gelesen\n"
               "Mond\t[[m'o:nt]]\n"

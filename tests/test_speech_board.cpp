@@ -1,9 +1,9 @@
 // When the board speaks: as the tiles appear, on a click on the pot while
 // they lie out, and when the word is complete; never otherwise, never muted.
 #include "TestSupport.h"
-#include "board/Module1.h"
+#include "session/Module1.h"
 #include "board/frmOberflaeche.h"
-#include "platform/Random.h"
+#include "board/Random.h"
 #include "screens/frmRichtig.h"
 #include "speech/Speaker.h"
 
@@ -48,7 +48,7 @@ void TestSpeechBoard::speaksAtTheRightMoments()
         folder.addWordPicture("Schule" + QString::number(i) + ".png");
     folder.addTilesFor({"Schule"});
     folder.addFrames();
-    platform::seedRandom(3);
+    board::seedRandom(3);
     testsupport::clearLog();
     Module1::strName = "Mia";
     Module1::bytRunden = 0;
@@ -57,13 +57,13 @@ void TestSpeechBoard::speaksAtTheRightMoments()
     speech::setMuted(muted);
     QStringList richtigOpenedAfter; // what had been said when the praise opened
     testsupport::answerEveryModal([&](QWidget *w) {
-        if (auto *richtig = qobject_cast<frmRichtig *>(w)) {
+        if (auto *richtig = qobject_cast<screens::frmRichtig *>(w)) {
             richtigOpenedAfter = recorder.words;
             QTest::mouseClick(richtig->Label1, Qt::LeftButton);
         }
     });
 
-    QPointer<frmOberflaeche> b = platform::Form::load<frmOberflaeche>();
+    QPointer<board::frmOberflaeche> b = platform::Form::load<board::frmOberflaeche>();
     const auto potClick = [&] { QTest::mouseClick(b->picBox[0], Qt::LeftButton); };
     potClick(); // before a picture is chosen
     b->picBilder_Click(2);

@@ -5,8 +5,8 @@
 
 #include "links/LinkTarget.h"
 #include "platform/Units.h"
-#include "screens/frmSplash.h"
-#include "screens/frmStart.h"
+#include "welcome/frmSplash.h"
+#include "welcome/frmStart.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -14,18 +14,18 @@
 
 namespace {
 
-QList<frmStart *> openNameScreens()
+QList<welcome::frmStart *> openNameScreens()
 {
-    QList<frmStart *> found;
+    QList<welcome::frmStart *> found;
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *s = qobject_cast<frmStart *>(w); s && !s->isUnloaded())
+        if (auto *s = qobject_cast<welcome::frmStart *>(w); s && !s->isUnloaded())
             found << s;
     }
     return found;
 }
 
 // A point inside a control of the splash screen, in window coordinates.
-QPoint inside(frmSplash *splash, QWidget *control, QPoint offset = {10, 6})
+QPoint inside(welcome::frmSplash *splash, QWidget *control, QPoint offset = {10, 6})
 {
     return control->mapTo(splash, offset);
 }
@@ -46,7 +46,7 @@ private slots:
 
 private:
     void act(const QString &how, QWidget *target = nullptr);
-    QPointer<frmSplash> m_splash;
+    QPointer<welcome::frmSplash> m_splash;
     QList<QUrl> m_opened;
 };
 
@@ -58,7 +58,7 @@ void TestSplash::init()
         m_opened << url;
         return true;
     });
-    m_splash = platform::Form::load<frmSplash>();
+    m_splash = platform::Form::load<welcome::frmSplash>();
     m_splash->showPlain();
     QVERIFY(QTest::qWaitForWindowActive(m_splash));
 }
@@ -104,7 +104,7 @@ void TestSplash::texts()
              QStringLiteral("Ein Sprachlernprogramm für Grundschulen\n\n1. Schuljahr"));
 
     // The address is kept with carriage returns alone and shown as three lines.
-    const QString address = screens::contactAddress();
+    const QString address = welcome::contactAddress();
     QCOMPARE(address.count(u'\r'), 2);
     QVERIFY(!address.contains(u'\n'));
     QCOMPARE(m_splash->lblVelmor2->text().split(u'\n').size(), 3);
@@ -169,7 +169,7 @@ void TestSplash::leadsOn()
     QVERIFY(control.isEmpty() || target);
     act(how, target);
 
-    const QList<frmStart *> started = openNameScreens();
+    const QList<welcome::frmStart *> started = openNameScreens();
     QCOMPARE(started.size(), 1);
     QVERIFY(started.first()->isVisible());
     QVERIFY(!started.first()->isModal());

@@ -2,10 +2,11 @@
 // windows answered as a child would: the counts at the end are exactly the
 // clicks made.
 #include "TestSupport.h"
-#include "board/Module1.h"
-#include "board/WordRules.h"
+#include "session/Module1.h"
+#include "words/FileNameWord.h"
+#include "words/TileUnits.h"
 #include "board/frmOberflaeche.h"
-#include "platform/Random.h"
+#include "board/Random.h"
 #include "screens/frmAuswertung.h"
 #include "screens/frmFehler.h"
 #include "screens/frmRichtig.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-void playUntilTilesAreLaidOut(frmOberflaeche *b, int slot)
+void playUntilTilesAreLaidOut(board::frmOberflaeche *b, int slot)
 {
     b->picBilder_Click(slot);
     while (b->Timer1->isActive())
@@ -66,24 +67,24 @@ void TestWholeGame::fiveRoundsCountExactlyTheClicks()
         folder.addWordPicture(f);
     folder.addTilesFor({"Seife", "Ball", "Eis", "Schule", "Fischsuppe", "Feuer"});
     folder.addFrames();
-    platform::seedRandom(42);
+    board::seedRandom(42);
     testsupport::clearLog();
     Module1::strName = " Lena ";
 
     QStringList windows;
     testsupport::answerEveryModal([&](QWidget *w) {
         windows << w->objectName();
-        if (auto *fehler = qobject_cast<frmFehler *>(w))
+        if (auto *fehler = qobject_cast<screens::frmFehler *>(w))
             QTest::keyClick(fehler, Qt::Key_Return);
-        else if (auto *richtig = qobject_cast<frmRichtig *>(w))
+        else if (auto *richtig = qobject_cast<screens::frmRichtig *>(w))
             QTest::mouseClick(richtig->Label1, Qt::LeftButton);
-        else if (auto *end = qobject_cast<frmAuswertung *>(w)) {
+        else if (auto *end = qobject_cast<screens::frmAuswertung *>(w)) {
             QCOMPARE(end->lblEnde2->text(), QString(" Lena  !!!"));
             QTest::mouseClick(end->cmdEnde, Qt::LeftButton);
         }
     });
 
-    QPointer<frmOberflaeche> b = platform::Form::load<frmOberflaeche>();
+    QPointer<board::frmOberflaeche> b = platform::Form::load<board::frmOberflaeche>();
     int correct = 0;
     int wrong = 0;
     for (int round = 1; round <= 5; ++round) {
@@ -145,9 +146,9 @@ void TestWholeGame::correctTileGlidesToItsReservedPlace()
         folder.addWordPicture(f);
     folder.addTilesFor({"Eis", "Haus", "Ball", "Eule", "Stern"});
     folder.addFrames();
-    platform::seedRandom(3);
+    board::seedRandom(3);
     testsupport::clearLog();
-    QPointer<frmOberflaeche> b = platform::Form::load<frmOberflaeche>();
+    QPointer<board::frmOberflaeche> b = platform::Form::load<board::frmOberflaeche>();
     const int slot = testsupport::logLinesStartingWith("round ").last().section(": ", 1).split(" | ").indexOf("Ball.png");
     playUntilTilesAreLaidOut(b, slot);
     const QList<int> order = testsupport::tilesInSpellingOrder(); // B, a, l, l
@@ -155,7 +156,7 @@ void TestWholeGame::correctTileGlidesToItsReservedPlace()
     b->picLetter_Click(order[0]);
     b->picLetter_Click(order[1]);
     b->picLetter_Click(order[3]);
-    QCOMPARE(b->bytPos, quint8(4));
+    QCOMPARE(b->round().bytPos(), 4);
     QCOMPARE(b->intZielLeft, qint16(64 + 3 * 54));
     QTRY_COMPARE_WITH_TIMEOUT(b->picLetter[order[3]]->pos(), QPoint(172, 200), 5000);
     QCOMPARE(b->picLetter[order[1]]->pos(), QPoint(118, 200));
@@ -192,7 +193,7 @@ void TestWholeGame::clickPassesThroughABookedTile()
     testsupport::clearLog();
     QStringList windows;
     closeEveryModal(windows);
-    QPointer<frmOberflaeche> b = platform::Form::load<frmOberflaeche>();
+    QPointer<board::frmOberflaeche> b = platform::Form::load<board::frmOberflaeche>();
     b->show();
     QVERIFY(QTest::qWaitForWindowExposed(b));
     playUntilTilesAreLaidOut(b, 0);
@@ -207,7 +208,7 @@ void TestWholeGame::clickPassesThroughABookedTile()
 
     const QPoint clickAt(272, clickTop);
     QTest::mouseClick(b->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(272, 544));
-    QCOMPARE(b->bytPos, quint8(2));
+    QCOMPARE(b->round().bytPos(), 2);
     if (delayMs < 1000) {
         // Where the glide has taken the tile by then, set by hand so that
         // a slow machine cannot change the case.
@@ -223,11 +224,11 @@ void TestWholeGame::clickPassesThroughABookedTile()
     const QStringList clicks = testsupport::logLinesStartingWith("click ");
     if (nextTop >= 0) {
         QCOMPARE(clicks.last(), QString("click %1 \"i\" correct: Fehler 0, Richtige 2").arg(order[1]));
-        QCOMPARE(b->bytPos, quint8(3));
+        QCOMPARE(b->round().bytPos(), 3);
         QTRY_COMPARE_WITH_TIMEOUT(i->pos(), QPoint(118, 200), 5000);
     } else {
         QCOMPARE(clicks.size(), 1); // nothing judged: the board took the click
-        QCOMPARE(b->bytPos, quint8(2));
+        QCOMPARE(b->round().bytPos(), 2);
     }
     QVERIFY(!windows.contains("frmFehler"));
     testsupport::stopAnswering();
@@ -268,7 +269,7 @@ void TestWholeGame::soundGroupAtTheStartKeepsItsCapital()
     QStringList windows;
     closeEveryModal(windows);
 
-    QPointer<frmOberflaeche> b = platform::Form::load<frmOberflaeche>();
+    QPointer<board::frmOberflaeche> b = platform::Form::load<board::frmOberflaeche>();
     playUntilTilesAreLaidOut(b, 0);
     const QList<int> order = testsupport::tilesInSpellingOrder();
     for (int tile : order)
@@ -277,7 +278,7 @@ void TestWholeGame::soundGroupAtTheStartKeepsItsCapital()
     QCOMPARE(windows, QStringList{"frmRichtig"});
     platform::PictureBox *first = b->picLetter[order[0]];
     QCOMPARE(first->pos(), QPoint(64, 200));
-    QCOMPARE(first->tag(), group);
+    QCOMPARE(b->round().tileAt(order[0])->unit.letters, group);
     QCOMPARE(first->picture().toImage().pixelColor(20, 20), capitalImage ? QColor(Qt::red) : QColor(Qt::green));
     QVERIFY(testsupport::logLinesStartingWith("missing letter image").isEmpty());
     testsupport::stopAnswering();

@@ -1,6 +1,8 @@
 // The spelling rules as tables: word from a file name, the split into tiles,
 // and the judgement of a click.
-#include "board/WordRules.h"
+#include "board/ClickJudgement.h"
+#include "words/FileNameWord.h"
+#include "words/TileUnits.h"
 
 #include <QStringList>
 
@@ -69,14 +71,14 @@ void TestWordRules::wordFromFileName()
     QFETCH(QString, word);
     QFETCH(QString, tiles);
     QFETCH(QString, reason);
-    const rules::NameReading reading = rules::readFileName(fileName);
+    const words::NameReading reading = words::readFileName(fileName);
     QCOMPARE(reading.word, word);
-    QCOMPARE(rules::wordFromFileName(fileName).value_or(QString()), word);
+    QCOMPARE(words::wordFromFileName(fileName).value_or(QString()), word);
     QStringList gotTiles;
-    for (const rules::TileUnit &unit : rules::splitIntoUnits(reading.word))
+    for (const words::TileUnit &unit : words::splitIntoUnits(reading.word))
         gotTiles << unit.letters;
     QCOMPARE(gotTiles.join(' '), tiles);
-    QCOMPARE(rules::leftOutText(reading), reason);
+    QCOMPARE(words::leftOutText(reading), reason);
 }
 
 void TestWordRules::plainTwinName_data()
@@ -99,7 +101,7 @@ void TestWordRules::plainTwinName()
 {
     QFETCH(QString, fileName);
     QFETCH(QString, plain);
-    QCOMPARE(rules::plainTwinName(fileName), plain);
+    QCOMPARE(words::plainTwinName(fileName), plain);
 }
 
 void TestWordRules::splitIntoUnits_data()
@@ -146,7 +148,7 @@ void TestWordRules::splitIntoUnits()
     QFETCH(QStringList, letters);
     QFETCH(QStringList, images);
     QStringList gotLetters, gotImages;
-    for (const rules::TileUnit &unit : rules::splitIntoUnits(word)) {
+    for (const words::TileUnit &unit : words::splitIntoUnits(word)) {
         gotLetters << unit.letters;
         gotImages << unit.imageFiles.join('|');
     }
@@ -195,7 +197,7 @@ void TestWordRules::judgeClick()
     QFETCH(int, position);
     QFETCH(QString, tag);
     QFETCH(bool, correct);
-    QCOMPARE(rules::isCorrectClick(tag, word, position), correct);
+    QCOMPARE(board::isCorrectClick(tag, word, position), correct);
 }
 
 QTEST_GUILESS_MAIN(TestWordRules)

@@ -6,7 +6,7 @@
 
 namespace assets {
 
-LetterImage readLetterImage(const rules::TileUnit &unit)
+LetterImage readLetterImage(const words::TileUnit &unit)
 {
     LetterImage image;
     image.path = findImageFile(unit.imageFiles);

@@ -24,7 +24,7 @@ struct LetterImage {
 };
 
 // Finds and reads the image of a tile.
-LetterImage readLetterImage(const rules::TileUnit &unit);
+LetterImage readLetterImage(const words::TileUnit &unit);
 
 // Why a tile is drawn, for the teacher; empty for a usable image and for a
 // missing one, which the report explains once for all.

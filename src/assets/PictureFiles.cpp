@@ -2,7 +2,7 @@
 
 #include "words/FileNameWord.h"
 #include "platform/Log.h"
-#include "platform/Program.h"
+#include "startup/Program.h"
 #include "scaling/WindowScale.h"
 
 #include <QDir>
@@ -44,7 +44,7 @@ QHash<QString, QSet<QString>> &unusableFiles()
 QStringList pictureFoldersTried()
 {
     QStringList folders;
-    for (const QString &data : platform::dataFolders())
+    for (const QString &data : startup::dataFolders())
         folders << data + QStringLiteral("/bilder");
     return folders;
 }
@@ -85,10 +85,10 @@ bool isWordPictureName(const QString &fileName)
     static QHash<QString, bool> judged;
     if (const auto known = judged.constFind(fileName); known != judged.cend())
         return *known;
-    const rules::NameReading reading = rules::readFileName(fileName);
-    const bool word = reading.leftOut == rules::LeftOut::No;
+    const words::NameReading reading = words::readFileName(fileName);
+    const bool word = reading.leftOut == words::LeftOut::No;
     if (!word)
-        warnLeftOut(fileName, rules::leftOutText(reading));
+        warnLeftOut(fileName, words::leftOutText(reading));
     judged.insert(fileName, word);
     return word;
 }
@@ -157,7 +157,7 @@ QString sharpTwinPath(const QString &path)
 
 bool isSharpTwin(const QString &folder, const QString &fileName)
 {
-    const QString plain = rules::plainTwinName(fileName);
+    const QString plain = words::plainTwinName(fileName);
     return !plain.isEmpty() && QFileInfo::exists(folder + u'/' + plain);
 }
 
@@ -167,7 +167,7 @@ void markUnusable(const QString &path)
 {
     const QFileInfo file(path);
     unusableFiles()[file.path()].insert(file.fileName());
-    warnLeftOut(file.fileName(), rules::leftOutText({{}, rules::LeftOut::Unreadable, 0}));
+    warnLeftOut(file.fileName(), words::leftOutText({{}, words::LeftOut::Unreadable, 0}));
 }
 
 bool isKnownUnusable(const QString &path)
@@ -191,7 +191,7 @@ QString findImageFile(const QStringList &fileNames)
     // Name by name, each in every folder: a teacher's own cé.gif serves
     // beside the shipped tiles, and a capital group image anywhere comes
     // before a small one.
-    const QStringList folders = platform::dataFolders();
+    const QStringList folders = startup::dataFolders();
     for (const QString &name : fileNames) {
         for (const QString &folder : folders) {
             if (QFileInfo(folder + u'/' + name).isFile())

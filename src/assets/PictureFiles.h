@@ -1,7 +1,7 @@
 #pragma once
 // The image files of the game: the word pictures in a folder "bilder", and
 // the frame, letter and group images, found in the program folder first and
-// then in the desktop's data folders (see platform::dataFolders).
+// then in the desktop's data folders (see startup::dataFolders).
 #include <QImage>
 #include <QPixmap>
 #include <QSet>

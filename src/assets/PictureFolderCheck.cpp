@@ -17,10 +17,10 @@ QString leftOutSummary(const PictureFolderScan &scan)
     QStringList lines;
     int named = 0;
     for (const FolderEntry &entry : scan.leftOut) {
-        if (entry.reading.leftOut == rules::LeftOut::HiddenFile)
+        if (entry.reading.leftOut == words::LeftOut::HiddenFile)
             continue; // the system's own files, never meant as pictures
         if (named++ < kLeftOutNamed)
-            lines << entry.fileName + QStringLiteral(": ") + rules::leftOutText(entry.reading);
+            lines << entry.fileName + QStringLiteral(": ") + words::leftOutText(entry.reading);
     }
     if (named > kLeftOutNamed)
         lines << QStringLiteral("und %1 weitere").arg(named - kLeftOutNamed);

@@ -30,23 +30,23 @@ PictureFolderScan scanPictureFolder(const QString &folder, int usableWanted)
     for (const QFileInfo &entry : entries) {
         if (!entry.isDir() && isSharpTwin(folder, entry.fileName()))
             continue;
-        FolderEntry judged{entry.fileName(), rules::readFileName(entry.fileName()), {}};
+        FolderEntry judged{entry.fileName(), words::readFileName(entry.fileName()), {}};
         if (entry.isDir())
-            judged.reading = {{}, rules::LeftOut::Folder, 0};
-        else if (judged.reading.leftOut == rules::LeftOut::No
+            judged.reading = {{}, words::LeftOut::Folder, 0};
+        else if (judged.reading.leftOut == words::LeftOut::No
                  && (isKnownUnusable(entry.filePath())
                      || ((usableWanted < 0 || scan.usable.size() < usableWanted)
                          && readWordPicture(entry.filePath()).isNull()))) {
-            judged.reading = {{}, rules::LeftOut::Unreadable, 0};
+            judged.reading = {{}, words::LeftOut::Unreadable, 0};
             markUnusable(entry.filePath()); // remembered for the round set-up too
         }
-        if (judged.reading.leftOut == rules::LeftOut::No) {
+        if (judged.reading.leftOut == words::LeftOut::No) {
             judged.sharpTwin = QFileInfo(sharpTwinPath(entry.filePath())).fileName();
             scan.usable.append(judged);
             continue;
         }
-        if (judged.reading.leftOut != rules::LeftOut::HiddenFile && judged.reading.leftOut != rules::LeftOut::Folder)
-            warnLeftOut(judged.fileName, rules::leftOutText(judged.reading));
+        if (judged.reading.leftOut != words::LeftOut::HiddenFile && judged.reading.leftOut != words::LeftOut::Folder)
+            warnLeftOut(judged.fileName, words::leftOutText(judged.reading));
         scan.leftOut.append(judged);
     }
     return scan;

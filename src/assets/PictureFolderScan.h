@@ -10,7 +10,7 @@ namespace assets {
 
 struct FolderEntry {
     QString fileName;
-    rules::NameReading reading; // the word, or why the entry is left out
+    words::NameReading reading; // the word, or why the entry is left out
     QString sharpTwin; // the same picture with twice the pixels beside it, if any
 };
 

@@ -13,6 +13,14 @@
 
 namespace assets {
 
+namespace {
+// The drawn tile's letters: this size, smaller where three letters would
+// not fit the tile's inner width.
+constexpr double kDrawnLetterPoints = 22;
+constexpr int kDrawnLetterRoom = kTileMax - 4;
+const QColor kDrawnLetterColour(20, 20, 60);
+} // namespace
+
 QPixmap loadFramePicture(int frame)
 {
     const QString path = framePicturePath(frame);
@@ -32,20 +40,19 @@ QPixmap drawnTile(const QString &letters)
     const double ratio = std::max(1.0, scaling::screenRatio());
     QPixmap tile((QSizeF(kTileMax, kTileMax) * ratio).toSize());
     tile.setDevicePixelRatio(ratio);
-    tile.fill(QColor(192, 192, 255));
+    tile.fill(kTileGround);
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font = platform::layoutFont(QStringLiteral("Andika"), 22);
-    // Three letters must fit the tile too.
-    while (QFontMetrics(font).horizontalAdvance(letters) > 43 && font.pointSizeF() > 8)
+    QFont font = platform::layoutFont(QStringLiteral("Andika"), kDrawnLetterPoints);
+    while (QFontMetrics(font).horizontalAdvance(letters) > kDrawnLetterRoom && font.pointSizeF() > 8)
         font.setPointSizeF(font.pointSizeF() - 1);
     painter.setFont(font);
-    painter.setPen(QColor(20, 20, 60));
+    painter.setPen(kDrawnLetterColour);
     painter.drawText(QRect(0, 0, kTileMax, kTileMax), Qt::AlignCenter, letters);
     return tile;
 }
 
-QPixmap tileImage(const rules::TileUnit &unit)
+QPixmap tileImage(const words::TileUnit &unit)
 {
     const LetterImage image = readLetterImage(unit);
     switch (image.verdict) {

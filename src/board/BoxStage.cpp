@@ -1,74 +1,59 @@
 // The box stage: the pot shakes, then the word is laid out on letter tiles at
 // random slots, one tile per letter or sound group.
-#include "WordRules.h"
+#include "Random.h"
 #include "frmOberflaeche.h"
 
 #include "assets/TileImages.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
 #include "speech/Speaker.h"
 
-#include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr int kShakeFrames = 81;
-}
+namespace board {
 
 void frmOberflaeche::tmrBox_Timer()
 {
     // One frame of the shake per tick, so it lasts the same on every machine.
-    if (m_shakeFramesLeft == 0) {
-        platform::PictureBox *chosen = picBilder[Timer1->tag().toInt()];
+    platform::PictureBox *chosen = picBilder[m_round.chosenSlot()];
+    if (m_round.shakeFramesLeft() == kShakeFrames) {
         chosen->hide();
         const float left = float(width()) / 2 - float(chosen->width()) / 2;
-        chosen->move(int(std::nearbyint(left)), 50);
+        chosen->move(int(std::nearbyint(left)), kChosenPictureTop);
         for (int frame = 1; frame <= 3; ++frame)
             m_frames[frame - 1] = assets::loadFramePicture(frame);
-        m_shakeFramesLeft = kShakeFrames;
     }
-    const int frame = int(platform::randomUniform() * 3 + 1);
+    const int frame = int(randomUniform() * 3 + 1);
     if (!m_frames[frame - 1].isNull()) // a missing frame: the pot keeps what it shows
         picBox[0]->setPicture(m_frames[frame - 1]);
-    if (--m_shakeFramesLeft > 0)
+    if (!m_round.shakeOnce())
         return;
 
-    picBox[0]->move(0, 416);
+    picBox[0]->move(kPotHome);
     tmrBox->setEnabled(false);
-    strWort = rules::dropTrailingDigit(strWort);
     layOutTiles();
     showLines(true);
-    picBilder[Timer1->tag().toInt()]->show();
-    speech::say(strWort);
+    chosen->show();
+    speech::say(m_round.strWort());
 }
 
 // While the tiles lie out, a click on the pot says the word again; before
 // and after it does nothing.
 void frmOberflaeche::picBox_Click(int)
 {
-    const bool tilesOut = std::any_of(picLetter.begin(), picLetter.end(),
-                                      [this](platform::PictureBox *tile) { return tile->isVisibleTo(this); });
-    if (tilesOut && bytPos <= strWort.size())
-        speech::say(strWort);
+    if (m_round.phase() == Phase::Spelling)
+        speech::say(m_round.strWort());
 }
 
-// Each unit of the word goes onto a free tile among the first L, L being the
-// word's length, chosen uniformly among the free ones.
 void frmOberflaeche::layOutTiles()
 {
-    const int length = int(strWort.size());
     QStringList logged;
-    for (const rules::TileUnit &unit : rules::splitIntoUnits(strWort)) {
-        QList<int> free;
-        for (int slot = 0; slot < length && slot < kTiles; ++slot) {
-            if (!picLetter[slot]->isVisibleTo(this))
-                free.append(slot);
-        }
-        const int slot = free.at(int(platform::randomUniform() * float(free.size())));
-        picLetter[slot]->setPicture(assets::tileImage(unit));
-        picLetter[slot]->setTag(unit.letters);
-        picLetter[slot]->show();
-        logged << QString::number(slot) + u'=' + unit.letters;
+    for (const PlacedTile &tile : m_round.layOut(randomUniform)) {
+        platform::PictureBox *box = picLetter[tile.slot];
+        box->setPicture(assets::tileImage(tile.unit));
+        box->show();
+        logged << QString::number(tile.slot) + u'=' + tile.unit.letters;
     }
-    qCDebug(lcGame).noquote() << QStringLiteral("tiles \"%1\": %2").arg(strWort, logged.join(u' '));
+    qCDebug(lcGame).noquote() << QStringLiteral("tiles \"%1\": %2").arg(m_round.strWort(), logged.join(u' '));
 }
+
+} // namespace board

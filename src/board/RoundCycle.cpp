@@ -1,16 +1,17 @@
 // The round cycle: the board's load, the set-up of each round with its draw
 // of five word pictures, and the next-round button.
-#include "Module1.h"
-#include "WordRules.h"
+#include "Random.h"
 #include "frmOberflaeche.h"
 
 #include "assets/PictureFiles.h"
 #include "assets/PictureFolderCheck.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
 #include "screens/frmAuswertung.h"
+#include "session/Module1.h"
 
 #include <algorithm>
+
+namespace board {
 
 void frmOberflaeche::Form_Load()
 {
@@ -19,7 +20,7 @@ void frmOberflaeche::Form_Load()
     Module1::bytPunkte = 0;
     showInScoreLabel(QStringLiteral("Hallo ") + Module1::strName);
     NeueRunde();
-    Module1::bytRunden = 5;
+    Module1::bytRunden = kRounds;
 }
 
 void frmOberflaeche::NeueRunde()
@@ -31,11 +32,10 @@ void frmOberflaeche::NeueRunde()
     cmdWeiter->setEnabled(false);
     cmdWeiter->hide();
     showLines(false);
-    bytPos = 1;
+    m_round.start();
     intZielLeft = kAnswerRowStart;
     tmrGleiten->setEnabled(false);
     m_glides.clear();
-    m_wordComplete = false;
 
     // The click on "Ende" sets up one more round only to close the board: no
     // draw then, so nothing in the picture folder can cost the child the
@@ -45,14 +45,29 @@ void frmOberflaeche::NeueRunde()
 
     for (int slot = 0; slot < kPictures; ++slot)
         picBilder[slot]->move(kPictureLefts[slot], picBilder[slot]->y());
-    for (bytI = 0; bytI < kTiles; ++bytI)
-        picLetter[bytI]->move(kTileSlots[bytI]);
-    for (bytI = 0; bytI < kTiles; ++bytI) {
-        picLetter[bytI]->hide();
-        picLetter[bytI]->setEnabled(true);
-        picLetter[bytI]->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    for (int tile = 0; tile < kTiles; ++tile) {
+        picLetter[tile]->move(kTileSlots[tile]);
+        picLetter[tile]->hide();
+        picLetter[tile]->setEnabled(true);
+        picLetter[tile]->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
 }
+
+namespace {
+
+// The index of the r-th file among n that is not in `shown`: the same chance
+// for each as drawing again until a new one comes, but bounded.
+int notShownYet(int r, QList<int> shown)
+{
+    std::sort(shown.begin(), shown.end());
+    for (int taken : shown) {
+        if (taken <= r)
+            ++r;
+    }
+    return r;
+}
+
+} // namespace
 
 // Draws five different files of the picture folder into the five slots, each
 // slot uniformly among the files not shown yet. A file that turns out not to
@@ -61,49 +76,34 @@ void frmOberflaeche::NeueRunde()
 void frmOberflaeche::drawPictures()
 {
     const QString folder = assets::pictureFolder();
-    flbOrdner->setAccept([unusable = assets::unusableNamesIn(folder)](const QString &path, const QString &name) {
+    flbOrdner.setAccept([unusable = assets::unusableNamesIn(folder)](const QString &path, const QString &name) {
         return !unusable.contains(name) && !assets::isSharpTwin(path, name) && assets::isWordPictureName(name);
     });
-    flbOrdner->setPath(folder);
+    flbOrdner.setPath(folder);
 
-    std::array<int, kPictures> shown{};
-    for (bytI = 0; bytI < kPictures;) {
-        const int n = flbOrdner->count();
+    QList<int> shown;
+    while (shown.size() < kPictures) {
+        const int n = flbOrdner.count();
         if (n < kPictures)
-            throw assets::tooFewPictures(flbOrdner->path());
-        // Pick the r-th of the files not shown yet: the same chance for each
-        // as drawing again until a new one comes, but bounded.
-        std::array<int, kPictures> taken{};
-        std::copy_n(shown.begin(), bytI, taken.begin());
-        std::sort(taken.begin(), taken.begin() + bytI);
-        int index = int((n - bytI) * platform::randomUniform());
-        for (int j = 0; j < bytI; ++j) {
-            if (taken[j] <= index)
-                ++index;
-        }
-        flbOrdner->setListIndex(index);
-        const QString path = flbOrdner->path() + u'/' + flbOrdner->fileName();
+            throw assets::tooFewPictures(flbOrdner.path());
+        const int index = notShownYet(int((n - shown.size()) * randomUniform()), shown);
+        const QString path = flbOrdner.path() + u'/' + flbOrdner.fileName(index);
         const QPixmap picture = assets::loadWordPicture(path);
         if (picture.isNull()) {
             assets::markUnusable(path);
-            flbOrdner->removeFile(index);
-            for (int j = 0; j < bytI; ++j) {
-                if (shown[j] == n - 1)
-                    shown[j] = index;
-            }
+            flbOrdner.removeFile(index);
+            // The last file of the list took the bad one's index.
+            std::replace(shown.begin(), shown.end(), n - 1, index);
             continue;
         }
-        picBilder[bytI]->setPicture(picture);
-        shown[bytI] = index;
-        ++bytI;
+        picBilder[shown.size()]->setPicture(picture);
+        shown.append(index);
     }
 
     QStringList names;
-    for (int slot = 0; slot < kPictures; ++slot) {
-        picBilder[slot]->setTag(QString::number(shown[slot]));
-        flbOrdner->setListIndex(shown[slot]);
-        names << flbOrdner->fileName();
-    }
+    for (int index : shown)
+        names << flbOrdner.fileName(index);
+    m_round.offer(names);
     qCDebug(lcGame).noquote() << QStringLiteral("round %1: %2")
                                      .arg(QString::number(Module1::intRunde + 1), names.join(QStringLiteral(" | ")));
 }
@@ -117,6 +117,8 @@ void frmOberflaeche::cmdWeiter_Click()
     }
     if (Module1::intRunde == Module1::bytRunden) {
         unload();
-        Form::load<frmAuswertung>()->showModal();
+        Form::load<screens::frmAuswertung>()->showModal();
     }
 }
+
+} // namespace board

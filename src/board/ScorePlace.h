@@ -1,11 +1,8 @@
 #pragma once
-// Where the score label stands: at Left 520 while its text fits, otherwise
+// Where the score label stands: at kScoreLeft while its text fits, otherwise
 // moved left just far enough that the whole text stays readable on the board.
-namespace rules {
-
-constexpr int kScoreLeft = 520;
-constexpr int kScoreMarginRight = 8; // room left between the text and the board's edge
+namespace board {
 
 int scoreLabelLeft(int textWidth, int boardWidth);
 
-} // namespace rules
+} // namespace board

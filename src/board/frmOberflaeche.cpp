@@ -3,20 +3,15 @@
 #include "ScorePlace.h"
 
 #include "assets/StoredPictures.h"
+#include "assets/TileImages.h"
 #include "platform/Fatal.h"
+
+namespace board {
 
 using platform::guarded;
 
-const std::array<QPoint, frmOberflaeche::kTiles> frmOberflaeche::kTileSlots = {{
-    {248, 360}, {248, 520}, {384, 440}, {520, 360}, {656, 360}, {656, 440},
-    {248, 440}, {384, 360}, {384, 520}, {520, 440}, {520, 520}, {656, 520},
-}};
-
-const std::array<int, frmOberflaeche::kPictures> frmOberflaeche::kPictureLefts = {48, 200, 352, 500, 650};
-
 namespace {
 const QColor kSystemWindow(255, 255, 255);   // system colour 5, the window background
-const QColor kTileBlue(192, 192, 255);       // &H00FFC0C0&
 const QColor kScoreBlue(128, 128, 255);      // &H00FF8080&
 const QColor kLineColour(0, 12, 3);          // &H00030C00&
 const QColor kButtonYellow(255, 255, 0);     // &H0000FFFF&
@@ -31,7 +26,7 @@ frmOberflaeche::frmOberflaeche() : Form(QStringLiteral("frmOberflaeche"), 800, 6
 
     // Drawn on the board's surface, beneath every windowed control.
     lblPunkte = new platform::Label(this, QString(), platform::layoutFont(QStringLiteral("Arial"), 18, true), kScoreBlue);
-    lblPunkte->setGeometry(rules::kScoreLeft, 8, 1, 29);
+    lblPunkte->setGeometry(kScoreLeft, kScoreTop, 1, 29);
     lblPunkte->setAutoSize(true);
     lblPunkte->resize(lblPunkte->width(), 29);
     Line1 = new platform::Line(this, {48, 264}, {752, 264}, kLineColour);
@@ -39,23 +34,19 @@ frmOberflaeche::frmOberflaeche() : Form(QStringLiteral("frmOberflaeche"), 800, 6
     Line3 = new platform::Line(this, {752, 192}, {48, 192}, kLineColour);
     Line4 = new platform::Line(this, {752, 264}, {752, 192}, kLineColour);
 
-    // Windowed controls, back to front: pictures, box, file list, tiles, button.
+    // Windowed controls, back to front: pictures, box, tiles, button.
     for (int i = 0; i < kPictures; ++i) {
-        picBilder[i] = new platform::PictureBox(this, i, {kPictureLefts[i], 48, 100, 100}, kSystemWindow);
+        picBilder[i] = new platform::PictureBox(this, i, {QPoint(kPictureLefts[i], kPictureTop), kPictureSize}, kSystemWindow);
         connect(picBilder[i], &platform::PictureBox::clicked, this, guarded([this](int index) { picBilder_Click(index); }));
     }
-    picBox[0] = new platform::PictureBox(this, 0, {0, 416, 208, 176}, kSystemWindow);
+    picBox[0] = new platform::PictureBox(this, 0, {kPotHome, kPotSize}, kSystemWindow);
     picBox[0]->setPicture(assets::boxPicture());
     connect(picBox[0], &platform::PictureBox::clicked, this, guarded([this](int index) { picBox_Click(index); }));
     tmrBox = new platform::Timer(picBox[0], 20);
     connect(tmrBox, &platform::Timer::tick, this, guarded([this] { tmrBox_Timer(); }));
 
-    flbOrdner = new platform::FileList(this);
-    flbOrdner->setGeometry(32, 480, 113, 71);
-    flbOrdner->hide();
-
     for (int i = 0; i < kTiles; ++i) {
-        picLetter[i] = new platform::PictureBox(this, i, QRect(kTileSlots[i], QSize(49, 49)), kTileBlue);
+        picLetter[i] = new platform::PictureBox(this, i, QRect(kTileSlots[i], kTileBoxSize), assets::kTileGround);
         picLetter[i]->hide();
         connect(picLetter[i], &platform::PictureBox::clicked, this, guarded([this](int index) { picLetter_Click(index); }));
     }
@@ -90,5 +81,7 @@ void frmOberflaeche::showLines(bool visible)
 void frmOberflaeche::showInScoreLabel(const QString &text)
 {
     lblPunkte->setCaption(text);
-    lblPunkte->move(rules::scoreLabelLeft(lblPunkte->width(), width()), lblPunkte->y());
+    lblPunkte->move(scoreLabelLeft(lblPunkte->width(), width()), lblPunkte->y());
 }
+
+} // namespace board

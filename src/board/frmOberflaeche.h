@@ -1,7 +1,12 @@
 #pragma once
 // The game board: five word pictures, the pot, the letter tiles and the
 // answer row. The layout is built here; each step of a round has its own
-// file beside this one (RoundCycle, PictureChoice, BoxStage, SpellingCheck).
+// file beside this one (RoundCycle, PictureChoice, BoxStage, SpellingCheck),
+// and the round's state and rules live in Round, without widgets.
+#include "BoardLayout.h"
+#include "Round.h"
+
+#include "assets/FileList.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
@@ -9,21 +14,15 @@
 
 #include <QElapsedTimer>
 #include <QList>
-#include <QSet>
+
 #include <array>
+
+namespace board {
 
 class frmOberflaeche : public platform::Form {
     Q_OBJECT
 public:
     frmOberflaeche();
-
-    static constexpr int kPictures = 5;
-    static constexpr int kTiles = 12;
-    static constexpr int kAnswerRowTop = 200;
-    static constexpr int kAnswerRowStart = 64;
-    // Each tile's cell on the 4 x 3 grid, by tile index.
-    static const std::array<QPoint, kTiles> kTileSlots;
-    static const std::array<int, kPictures> kPictureLefts;
 
     // Controls, named as in the layout.
     std::array<platform::PictureBox *, kPictures> picBilder{};
@@ -35,20 +34,16 @@ public:
     platform::Line *Line2 = nullptr;
     platform::Line *Line3 = nullptr;
     platform::Line *Line4 = nullptr;
-    platform::FileList *flbOrdner = nullptr;
     platform::Timer *Timer1 = nullptr;
     platform::Timer *tmrBox = nullptr;
     platform::Timer *tmrGleiten = nullptr; // moves correct tiles into the answer row
 
-    // Board values.
-    QString strWort;
-    quint8 bytPos = 1;
+    // The picture folder's files, drawn from each round.
+    assets::FileList flbOrdner;
+    // Left in the answer row where the next correct tile is parked.
     qint16 intZielLeft = kAnswerRowStart;
-    quint8 bytI = 0;
-    qint16 intBildTop = 0;
-    qint16 intBildLeft = 0;
-    qint16 intFallTop = 0;
-    qint16 intI = 0;
+
+    const Round &round() const { return m_round; }
 
     // Handlers, in the order a round runs.
     void NeueRunde();
@@ -69,16 +64,19 @@ private:
     void showInScoreLabel(const QString &text);
     void layOutTiles();
     void showLines(bool visible);
+    void praiseWord();
 
-    // Shake animation: frames still to show, and the three frames read once.
-    int m_shakeFramesLeft = 0;
+    Round m_round;
+    // The pot's three shake frames, read when the shake starts.
     std::array<QPixmap, 3> m_frames;
     // Correct tiles on their way to their reserved place in the answer row.
     struct Glide {
         platform::PictureBox *tile;
+        QPoint at;
         QPoint target;
     };
     QList<Glide> m_glides;
     QElapsedTimer m_glideClock;
-    bool m_wordComplete = false;
 };
+
+} // namespace board

@@ -1,7 +1,7 @@
 #include "LinkControls.h"
 
 #include "LinkTarget.h"
-#include "SystemColours.h"
+#include "platform/SystemColours.h"
 
 #include "assets/StoredPictures.h"
 #include "platform/ClickTracker.h"
@@ -34,12 +34,12 @@ LinkControl::LinkControl(QWidget *parent, const QString &target, double widthTwi
 
 platform::Label *LinkControl::makeLabel(const QString &text, double widthTwips, double heightTwips, bool opaque)
 {
-    auto *label = new platform::Label(this, text, creditsFont(9.75), kButtonText);
+    auto *label = new platform::Label(this, text, creditsFont(9.75), platform::kButtonText);
     platform::setTwipsRect(label, {0, 0, widthTwips, heightTwips});
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (opaque) {
         QPalette p = label->palette();
-        p.setColor(QPalette::Window, kButtonFace);
+        p.setColor(QPalette::Window, platform::kButtonFace);
         label->setPalette(p);
         label->setAutoFillBackground(true);
     }
@@ -86,7 +86,7 @@ LinkTarnholt::LinkTarnholt(QWidget *parent) : LinkControl(parent, links::schoolW
 {
     // The control itself carries ground and cursor; its label lets both show through.
     QPalette p = palette();
-    p.setColor(QPalette::Window, links::kActiveBorder);
+    p.setColor(QPalette::Window, platform::kActiveBorder);
     setPalette(p);
     setAutoFillBackground(true);
     setCursor(assets::handCursor());

@@ -52,4 +52,13 @@ void Label::setTextShrunkToFit(const QString &text)
     setText(text);
 }
 
+void setUpFonts()
+{
+    // The layouts are measured for these faces. Arial resolves to Liberation
+    // Sans through fontconfig; "MS Sans Serif" has no alias and would fall to
+    // a much wider face.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
 } // namespace platform

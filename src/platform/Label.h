@@ -29,5 +29,8 @@ private:
 
 // A font by the name and point size the layouts give ("Arial", 18, bold).
 QFont layoutFont(const QString &family, double points, bool bold = false);
+// Maps the layouts' font names to faces this system has; once per program,
+// shared by the program and the tests.
+void setUpFonts();
 
 } // namespace platform

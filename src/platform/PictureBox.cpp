@@ -24,7 +24,7 @@ PictureBox::PictureBox(QWidget *parent, int index, const QRect &geometry, const 
 void PictureBox::setPicture(const QPixmap &picture)
 {
     setPixmap(picture);
-    if (m_autoSize && !picture.isNull())
+    if (!picture.isNull())
         resize(picture.deviceIndependentSize().toSize() + QSize(2, 2));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A picture box: shows one picture at its top-left corner inside a one-pixel
-// flat border. With AutoSize on, putting a picture in makes the box the
-// picture's size plus its border, keeping its Left and Top.
+// flat border. Putting a picture in makes the box the picture's size plus
+// its border, keeping its Left and Top.
 #include <QLabel>
 
 namespace platform {
@@ -13,11 +13,6 @@ public:
     PictureBox(QWidget *parent, int index, const QRect &geometry, const QColor &background);
 
     int index() const { return m_index; }
-    QString tag() const { return m_tag; }
-    void setTag(const QString &tag) { m_tag = tag; }
-
-    void setAutoSize(bool on) { m_autoSize = on; }
-    bool autoSize() const { return m_autoSize; }
     void setPicture(const QPixmap &picture);
     QPixmap picture() const { return pixmap(); }
 
@@ -29,8 +24,6 @@ protected:
 
 private:
     int m_index;
-    QString m_tag;
-    bool m_autoSize = true;
 };
 
 } // namespace platform

@@ -4,7 +4,7 @@
 #include "assets/PictureFiles.h"
 #include "assets/PictureFolderCheck.h"
 #include "assets/PictureFolderScan.h"
-#include "platform/Program.h"
+#include "startup/Program.h"
 #include "words/TileUnits.h"
 
 #include <QCoreApplication>
@@ -30,7 +30,7 @@ struct DrawnTiles {
 QString tilesOf(const QString &word, DrawnTiles *drawn)
 {
     QStringList tiles;
-    for (const rules::TileUnit &unit : rules::splitIntoUnits(word)) {
+    for (const words::TileUnit &unit : words::splitIntoUnits(word)) {
         const assets::LetterImage image = assets::readLetterImage(unit);
         if (image.verdict == assets::LetterImage::Verdict::Usable) {
             tiles << unit.letters;
@@ -84,7 +84,7 @@ QString pictures(qsizetype n) { return n == 1 ? QStringLiteral("1 Bild") : QStri
 int writePictureReport(QTextStream &out)
 {
     const assets::PictureFolderScan scan = assets::scanPictureFolder(assets::pictureFolder());
-    out << platform::title() << ' ' << QCoreApplication::applicationVersion() << QStringLiteral(": Prüfung der Bilder\n");
+    out << startup::title() << ' ' << QCoreApplication::applicationVersion() << QStringLiteral(": Prüfung der Bilder\n");
     const QString folderNote = !scan.exists     ? QStringLiteral(" (fehlt)")
                                : !scan.readable ? QStringLiteral(" (keine Leserechte)")
                                                 : QString();
@@ -97,7 +97,7 @@ int writePictureReport(QTextStream &out)
         out << "  " << native(folder) << ": " << folderState(lookAt(folder), used) << '\n';
     }
     out << QStringLiteral("Buchstabenbilder, Datei für Datei in dieser Reihenfolge gesucht:\n");
-    for (const QString &folder : platform::dataFolders())
+    for (const QString &folder : startup::dataFolders())
         out << "  " << native(folder) << '\n';
     out << '\n';
 
@@ -126,7 +126,7 @@ int writePictureReport(QTextStream &out)
     if (!scan.leftOut.isEmpty()) {
         out << QStringLiteral("\nNicht verwendet:\n");
         for (const assets::FolderEntry &entry : scan.leftOut)
-            out << "  " << entry.fileName << ": " << rules::leftOutText(entry.reading) << '\n';
+            out << "  " << entry.fileName << ": " << words::leftOutText(entry.reading) << '\n';
     }
 
     const qsizetype usable = scan.usable.size();

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace rules {
+namespace scaling {
 
 double fittedScale(QSizeF available)
 {
@@ -37,4 +37,4 @@ std::optional<double> readScale(const QString &text)
     return scale;
 }
 
-} // namespace rules
+} // namespace scaling

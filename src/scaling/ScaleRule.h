@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace rules {
+namespace scaling {
 
 // The largest window of the game, the board, in layout pixels.
 constexpr QSizeF kBoardSize{800, 600};
@@ -29,4 +29,4 @@ double scaleThatFits(double chosen, QSizeF available);
 // number from kSmallestScale to kLargestScale.
 std::optional<double> readScale(const QString &text);
 
-} // namespace rules
+} // namespace scaling

@@ -28,7 +28,7 @@ WindowScale setUpWindowScale(int argc, char *argv[], std::optional<double> chose
     const QSizeF available = area ? area->layout : QSizeF();
     WindowScale result;
     result.fitted = !chosen;
-    result.scale = chosen ? rules::scaleThatFits(*chosen, available) : rules::fittedScale(available);
+    result.scale = chosen ? scaling::scaleThatFits(*chosen, available) : scaling::fittedScale(available);
     if (chosen && result.scale != *chosen)
         result.tooLarge = chosen;
     if (area)
@@ -74,7 +74,7 @@ QString scaleReport(const WindowScale &scale)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return QStringLiteral("scale %1 without a screen").arg(scale.scale);
-    const QSize board = (rules::kBoardSize * screen->devicePixelRatio()).toSize();
+    const QSize board = (scaling::kBoardSize * screen->devicePixelRatio()).toSize();
     // As measured before the scale was applied: the application's own area
     // is rounded to whole layout pixels.
     const QSize area = scale.screen.isEmpty()

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWindow>
 
+namespace screens {
+
 namespace {
 constexpr double kHeightTwips = 3465;
 }
@@ -91,3 +93,5 @@ void FeedbackWindow::lostToWindowSystem()
     if (!isUnloaded())
         closeLikeAClick();
 }
+
+} // namespace screens

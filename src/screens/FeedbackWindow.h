@@ -5,6 +5,8 @@
 #include "platform/Form.h"
 #include "platform/Label.h"
 
+namespace screens {
+
 class FeedbackWindow : public platform::Form {
     Q_OBJECT
 public:
@@ -25,3 +27,5 @@ private:
 
     QWidget *m_board;
 };
+
+} // namespace screens

@@ -2,6 +2,8 @@
 #include "frmFehler.h"
 #include "frmRichtig.h"
 
+namespace screens {
+
 frmRichtig::frmRichtig(QWidget *board)
     : FeedbackWindow(QStringLiteral("frmRichtig"), board, 4890, QColor(0, 255, 0), QStringLiteral("Richtig!"),
                      QRectF(720, 1200, 3570, 1125), Qt::black)
@@ -14,3 +16,5 @@ frmFehler::frmFehler(QWidget *board)
 {
     setWindowIcon(assets::pencilIcon());
 }
+
+} // namespace screens

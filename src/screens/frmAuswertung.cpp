@@ -1,12 +1,14 @@
 #include "frmAuswertung.h"
 
 #include "assets/StoredPictures.h"
-#include "board/Module1.h"
+#include "session/Module1.h"
 #include "platform/Fatal.h"
 #include "platform/Log.h"
 #include "platform/Units.h"
 
 using platform::layoutFont;
+
+namespace screens {
 
 namespace {
 const QColor kButtonText(0, 0, 0);         // system button-text colour
@@ -56,3 +58,5 @@ void frmAuswertung::Form_Load()
 }
 
 void frmAuswertung::cmdEnde_Click() { unload(); }
+
+} // namespace screens

@@ -5,6 +5,8 @@
 #include "platform/Form.h"
 #include "platform/Label.h"
 
+namespace screens {
+
 class frmAuswertung : public platform::Form {
     Q_OBJECT
 public:
@@ -23,3 +25,5 @@ public:
 protected:
     void Form_Load() override;
 };
+
+} // namespace screens

@@ -3,7 +3,7 @@
 #include "Espeak.h"
 
 #include "platform/Log.h"
-#include "platform/Program.h"
+#include "startup/Program.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -114,7 +114,7 @@ Pronunciations Pronunciations::read(const QStringList &folders)
     return table;
 }
 
-Pronunciations Pronunciations::readDataFolders() { return read(platform::dataFolders()); }
+Pronunciations Pronunciations::readDataFolders() { return read(startup::dataFolders()); }
 
 QString Pronunciations::espeakInput(const QString &word) const { return m_entries.value(word, word); }
 

@@ -3,7 +3,7 @@
 #include <QImageReader>
 #include <QSet>
 
-namespace rules {
+namespace words {
 
 namespace {
 
@@ -90,4 +90,4 @@ QString leftOutText(const NameReading &reading)
     return {};
 }
 
-} // namespace rules
+} // namespace words

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-namespace rules {
+namespace words {
 
 // Longest word that fits on the board: there are twelve letter tiles.
 constexpr int kMaxWordLength = 12;
@@ -42,4 +42,4 @@ QString plainTwinName(const QString &fileName);
 // Why a file is left out, in words for the teacher.
 QString leftOutText(const NameReading &reading);
 
-} // namespace rules
+} // namespace words

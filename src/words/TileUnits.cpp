@@ -1,6 +1,6 @@
 #include "TileUnits.h"
 
-namespace rules {
+namespace words {
 
 namespace {
 
@@ -42,4 +42,4 @@ QList<TileUnit> splitIntoUnits(const QString &word)
     return units;
 }
 
-} // namespace rules
+} // namespace words

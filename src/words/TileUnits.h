@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace rules {
+namespace words {
 
 // One letter tile: the letters it carries, exactly as written in the word,
 // and the image files that may show them, best first.
@@ -22,4 +22,4 @@ struct TileUnit {
 // still plays.
 QList<TileUnit> splitIntoUnits(const QString &word);
 
-} // namespace rules
+} // namespace words

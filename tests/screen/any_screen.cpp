@@ -12,18 +12,18 @@
 // layout pixels can fall on one screen pixel, so sizes and places may be off
 // by one there.
 #include "TestSupport.h"
-#include "board/Module1.h"
+#include "session/Module1.h"
 #include "assets/PictureFiles.h"
 #include "assets/StoredPictures.h"
 #include "assets/TileImages.h"
 #include "board/frmOberflaeche.h"
-#include "platform/Program.h"
+#include "startup/Program.h"
 #include "scaling/WindowScale.h"
 #include "screens/frmAuswertung.h"
 #include "screens/frmFehler.h"
 #include "screens/frmRichtig.h"
-#include "screens/frmSplash.h"
-#include "screens/frmStart.h"
+#include "welcome/frmSplash.h"
+#include "welcome/frmStart.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -96,7 +96,7 @@ private:
 void TestAnyScreen::initTestCase()
 {
     // The shipped picture set, twins and all.
-    platform::setProgramFolder(QStringLiteral(PLIMBARO_SOURCE_DIR "/data"));
+    startup::setProgramFolder(QStringLiteral(PLIMBARO_SOURCE_DIR "/data"));
     Module1::strName = QStringLiteral("Mia");
 }
 
@@ -133,13 +133,13 @@ void TestAnyScreen::windowsKeepTheirLayout()
     QFETCH(QSize, size);
     platform::Form *window = nullptr;
     if (form == u"frmSplash")
-        window = platform::Form::load<frmSplash>();
+        window = platform::Form::load<welcome::frmSplash>();
     else if (form == u"frmStart")
-        window = platform::Form::load<frmStart>();
+        window = platform::Form::load<welcome::frmStart>();
     else if (form == u"frmOberflaeche")
-        window = platform::Form::load<frmOberflaeche>();
+        window = platform::Form::load<board::frmOberflaeche>();
     else
-        window = platform::Form::load<frmAuswertung>();
+        window = platform::Form::load<screens::frmAuswertung>();
     const Unloader unload{window};
     window->showPlain();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -156,7 +156,7 @@ void TestAnyScreen::windowsKeepTheirLayout()
 
 void TestAnyScreen::boardShowsSharpPicturesAndLiesOnTheScreen()
 {
-    auto *board = platform::Form::load<frmOberflaeche>();
+    auto *board = platform::Form::load<board::frmOberflaeche>();
     const Unloader unload{board};
     board->centreOnScreen();
     board->showPlain();
@@ -172,14 +172,14 @@ void TestAnyScreen::boardShowsSharpPicturesAndLiesOnTheScreen()
                             .arg(screenPixels.width()).arg(screenPixels.height())));
 
     // The layout is the basic one.
-    for (int slot = 0; slot < frmOberflaeche::kPictures; ++slot)
-        QCOMPARE(board->picBilder[slot]->x(), frmOberflaeche::kPictureLefts[slot]);
+    for (int slot = 0; slot < board::kPictures; ++slot)
+        QCOMPARE(board->picBilder[slot]->x(), board::kPictureLefts[slot]);
 
     const qreal wanted = pictureRatioFor(m_total);
     QList<qreal> words;
     for (auto *picture : board->picBilder)
         words << picture->picture().devicePixelRatio();
-    QVERIFY2(words == QList<qreal>(frmOberflaeche::kPictures, wanted), qPrintable(ratios(words)));
+    QVERIFY2(words == QList<qreal>(board::kPictures, wanted), qPrintable(ratios(words)));
     QCOMPARE(board->picBox[0]->picture().devicePixelRatio(), wanted);
     for (auto *picture : board->picBilder)
         QCOMPARE(picture->size(), picture->picture().deviceIndependentSize().toSize() + QSize(2, 2));
@@ -208,18 +208,18 @@ void TestAnyScreen::boardShowsSharpPicturesAndLiesOnTheScreen()
 
 void TestAnyScreen::feedbackWindowsKeepTheirPlaceOnTheBoard()
 {
-    auto *board = platform::Form::load<frmOberflaeche>();
+    auto *board = platform::Form::load<board::frmOberflaeche>();
     const Unloader unload{board};
     board->moveTwips(1680, 1260);
     board->showPlain();
     QVERIFY(QTest::qWaitForWindowExposed(board));
     const struct {
-        FeedbackWindow *window;
+        screens::FeedbackWindow *window;
         QPointF offsetTwips;
         QSize size;
     } windows[] = {
-        {platform::Form::load<frmRichtig>(board), {3555, 5535}, {326, 231}},
-        {platform::Form::load<frmFehler>(board), {3532.5, 5535}, {329, 231}},
+        {platform::Form::load<screens::frmRichtig>(board), {3555, 5535}, {326, 231}},
+        {platform::Form::load<screens::frmFehler>(board), {3532.5, 5535}, {329, 231}},
     };
     for (const auto &[window, offset, size] : windows) {
         // Placed from where the board is, as at the basic size.
@@ -269,7 +269,7 @@ void TestAnyScreen::unloadedWindowLetsGoOfItsPictures()
 {
     // The name entry, unloaded as the board opens, lives on until the game
     // ends; what it drew with must not.
-    auto *start = platform::Form::load<frmStart>();
+    auto *start = platform::Form::load<welcome::frmStart>();
     start->showPlain();
     QVERIFY(QTest::qWaitForWindowExposed(start));
     QVERIFY(!start->backgroundPicture().isNull());

@@ -1,8 +1,9 @@
 #include "TestSupport.h"
 
-#include "board/WordRules.h"
 #include "platform/Form.h"
-#include "platform/Program.h"
+#include "platform/Label.h"
+#include "startup/Program.h"
+#include "words/TileUnits.h"
 
 #include <QApplication>
 #include <QDir>
@@ -108,10 +109,10 @@ ProgramFolder::ProgramFolder()
 {
     ensureCapture();
     QDir(m_dir.path()).mkdir(QStringLiteral("bilder"));
-    platform::setProgramFolder(m_dir.path());
+    startup::setProgramFolder(m_dir.path());
 }
 
-ProgramFolder::~ProgramFolder() { platform::setProgramFolder(QString()); }
+ProgramFolder::~ProgramFolder() { startup::setProgramFolder(QString()); }
 
 void ProgramFolder::addImage(const QString &relativePath, QSize size, const QColor &colour)
 {
@@ -136,7 +137,7 @@ void ProgramFolder::addFile(const QString &relativePath, const QByteArray &conte
 void ProgramFolder::addTilesFor(const QStringList &words)
 {
     for (const QString &word : words) {
-        for (const rules::TileUnit &unit : rules::splitIntoUnits(word))
+        for (const words::TileUnit &unit : words::splitIntoUnits(word))
             addImage(unit.imageFiles.first(), {47, 47}, QColor(192, 192, 255));
     }
 }

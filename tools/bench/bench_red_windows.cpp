@@ -9,9 +9,9 @@
 // (QT_QPA_PLATFORM=xcb with DISPLAY set) it measures what the game keeps of
 // each window's icon and native window there.
 #include "TestSupport.h"
-#include "board/Module1.h"
+#include "session/Module1.h"
 #include "board/frmOberflaeche.h"
-#include "platform/Random.h"
+#include "board/Random.h"
 #include "screens/frmFehler.h"
 
 #include <QApplication>
@@ -53,14 +53,14 @@ int main(int argc, char *argv[])
         folder.addWordPicture(QStringLiteral("Schule%1.png").arg(i));
     folder.addTilesFor({QStringLiteral("Schule")});
     folder.addFrames();
-    platform::seedRandom(1);
+    board::seedRandom(1);
     Module1::strName = QStringLiteral("Mia");
     testsupport::answerEveryModal([](QWidget *w) {
-        if (auto *fehler = qobject_cast<frmFehler *>(w))
+        if (auto *fehler = qobject_cast<screens::frmFehler *>(w))
             QTest::keyClick(fehler, Qt::Key_Return);
     });
 
-    QPointer<frmOberflaeche> board = platform::Form::load<frmOberflaeche>();
+    QPointer<board::frmOberflaeche> board = platform::Form::load<board::frmOberflaeche>();
     board->showPlain();
     board->picBilder_Click(0);
     while (board->Timer1->isActive())

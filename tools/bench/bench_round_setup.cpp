@@ -5,10 +5,10 @@
 // the first set-up of a game and the median of the ones after it.
 //
 //   QT_QPA_PLATFORM=offscreen build/tools/bench/bench_round_setup
-#include "board/Module1.h"
+#include "session/Module1.h"
 #include "board/frmOberflaeche.h"
 #include "platform/Form.h"
-#include "platform/Program.h"
+#include "startup/Program.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,7 +48,7 @@ void fillFolder(const QString &programFolder, int good, int unusable)
     }
 }
 
-double medianMs(frmOberflaeche *board, int runs)
+double medianMs(board::frmOberflaeche *board, int runs)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
@@ -76,13 +76,13 @@ int main(int argc, char **argv)
     for (const auto &folder : folders) {
         QTemporaryDir dir;
         fillFolder(dir.path(), folder.good, folder.unusable);
-        platform::setProgramFolder(dir.path());
+        startup::setProgramFolder(dir.path());
         Module1::strName = QStringLiteral("Bench");
         // A new process each time in a real game: nothing is known yet about
         // the folder, so the first set-up looks at the files it draws.
         QElapsedTimer clock;
         clock.start();
-        auto *board = platform::Form::load<frmOberflaeche>();
+        auto *board = platform::Form::load<board::frmOberflaeche>();
         const double first = clock.nsecsElapsed() / 1e6;
         const int runs = folder.good + folder.unusable >= 100000 ? 21 : 101;
         std::printf("%-10d %-10d %14.2f %14.2f %8d\n", folder.good, folder.unusable, first, medianMs(board, runs), runs);

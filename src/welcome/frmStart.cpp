@@ -1,7 +1,7 @@
 #include "frmStart.h"
 
 #include "assets/StoredPictures.h"
-#include "board/Module1.h"
+#include "session/Module1.h"
 #include "board/frmOberflaeche.h"
 #include "platform/Fatal.h"
 
@@ -12,6 +12,8 @@
 using platform::guarded;
 using platform::layoutFont;
 
+namespace welcome {
+
 namespace {
 
 // Keeps out of the box what may not be in a name, typed or pasted.
@@ -20,9 +22,9 @@ public:
     using QValidator::QValidator;
     State validate(QString &input, int &pos) const override
     {
-        const QString cleaned = rules::cleanedName(input);
+        const QString cleaned = welcome::cleanedName(input);
         if (cleaned != input) {
-            pos = qMin(int(rules::cleanedName(input.left(pos)).size()), int(cleaned.size()));
+            pos = qMin(int(welcome::cleanedName(input.left(pos)).size()), int(cleaned.size()));
             input = cleaned;
         }
         return Acceptable;
@@ -76,7 +78,7 @@ void frmStart::showEvent(QShowEvent *event)
 
 void frmStart::cmdOK_Click()
 {
-    const std::optional<QString> name = rules::acceptedName(txtName->text());
+    const std::optional<QString> name = welcome::acceptedName(txtName->text());
     if (!name) {
         txtName->setText(QString());
         txtName->setFocus();
@@ -85,7 +87,9 @@ void frmStart::cmdOK_Click()
     Module1::strName = *name;
     unload();
     // Returns when the game is over and its last window has gone.
-    Form::load<frmOberflaeche>()->showModal();
+    Form::load<board::frmOberflaeche>()->showModal();
 }
 
 void frmStart::cmdAbbr_Click() { unload(); }
+
+} // namespace welcome

@@ -4,7 +4,7 @@
 
 #include <QCommandLineParser>
 
-namespace platform {
+namespace startup {
 
 namespace {
 
@@ -57,7 +57,7 @@ CommandLine readCommandLine(const QStringList &arguments)
     } else if (!parser.positionalArguments().isEmpty()) {
         line.action = CommandLine::Action::Error;
         line.error = QStringLiteral("Unbekannte Angabe: ") + parser.positionalArguments().first();
-    } else if (parser.isSet(scale) && !rules::readScale(parser.value(scale))) {
+    } else if (parser.isSet(scale) && !scaling::readScale(parser.value(scale))) {
         line.action = CommandLine::Action::Error;
         line.error = QStringLiteral("Ungültige Größe bei --scale: ") + parser.value(scale)
                      + QStringLiteral(" (eine Zahl von 0,5 bis 4, etwa 1,5)");
@@ -70,7 +70,7 @@ CommandLine readCommandLine(const QStringList &arguments)
     }
     line.mute = parser.isSet(mute);
     if (parser.isSet(scale))
-        line.scale = rules::readScale(parser.value(scale));
+        line.scale = scaling::readScale(parser.value(scale));
     line.fullscreen = parser.isSet(fullscreen);
     return line;
 }
@@ -82,4 +82,4 @@ QString helpText()
     return parser.helpText();
 }
 
-} // namespace platform
+} // namespace startup

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace platform {
+namespace startup {
 
 struct CommandLine {
     enum class Action { Play, Check, Help, Version, Error };
@@ -22,4 +22,4 @@ CommandLine readCommandLine(const QStringList &arguments);
 // The text of --help; needs the application object.
 QString helpText();
 
-} // namespace platform
+} // namespace startup

@@ -2,10 +2,10 @@
 
 #include "frmStart.h"
 
-#include "links/SystemColours.h"
+#include "platform/SystemColours.h"
 #include "platform/ClickTracker.h"
 #include "platform/Fatal.h"
-#include "platform/Program.h"
+#include "startup/Program.h"
 #include "platform/Units.h"
 
 #include <QKeyEvent>
@@ -13,7 +13,7 @@
 
 using platform::guarded;
 
-namespace screens {
+namespace welcome {
 
 ClickFrame::ClickFrame(QWidget *parent) : QFrame(parent)
 {
@@ -42,9 +42,9 @@ QString descriptionText()
 QString versionText()
 {
     return QStringLiteral("Version %1.%2.%3")
-        .arg(platform::kVersionMajor)
-        .arg(platform::kVersionMinor)
-        .arg(platform::kVersionRevision);
+        .arg(startup::kVersionMajor)
+        .arg(startup::kVersionMinor)
+        .arg(startup::kVersionRevision);
 }
 
 QString asDisplayedLines(const QString &text)
@@ -55,7 +55,6 @@ QString asDisplayedLines(const QString &text)
     return shown;
 }
 
-} // namespace screens
 
 namespace {
 constexpr double kInnerWidth = 9840;
@@ -63,7 +62,7 @@ constexpr double kInnerHeight = 7125;
 
 platform::Label *label(QWidget *parent, const QString &text, double points, const QRectF &twips, Qt::Alignment align)
 {
-    auto *l = new platform::Label(parent, text, links::creditsFont(points), links::kButtonText);
+    auto *l = new platform::Label(parent, text, links::creditsFont(points), platform::kButtonText);
     platform::setTwipsRect(l, twips);
     l->setAlignment(align | Qt::AlignTop);
     return l;
@@ -83,17 +82,17 @@ frmSplash::frmSplash()
 {
     // A splash screen has no title and no icon.
     setWindowTitle(QString());
-    setBackgroundColour(links::kActiveBorder);
+    setBackgroundColour(platform::kActiveBorder);
 
     connect(new platform::ClickTracker(this), &platform::ClickTracker::clicked, this, guarded([this] { Form_Click(); }));
-    Frame1 = new screens::ClickFrame(this);
+    Frame1 = new ClickFrame(this);
     platform::setTwipsRect(Frame1, {120, 120, 9615, 6855});
-    connect(Frame1, &screens::ClickFrame::clicked, this, guarded([this] { Frame1_Click(); }));
+    connect(Frame1, &ClickFrame::clicked, this, guarded([this] { Frame1_Click(); }));
 
     lblTitel = label(Frame1, QStringLiteral("Titel"), 39.75, {2160, 240, 6855, 1095}, Qt::AlignHCenter);
     lblErklaerung = label(Frame1, QStringLiteral("Erläuterungen"), 9.75, {1440, 1320, 6135, 1095}, Qt::AlignHCenter);
     lblversion = label(Frame1, QStringLiteral("Version"), 20.25, {2760, 2400, 3735, 495}, Qt::AlignHCenter);
-    lblAutoren = label(Frame1, screens::creditsText(), 9.75, {240, 3000, 8775, 495}, Qt::AlignLeft);
+    lblAutoren = label(Frame1, creditsText(), 9.75, {240, 3000, 8775, 495}, Qt::AlignLeft);
     lblAutoren->setWordWrap(true);
     LinkVelmor21 = link<LinkVelmor2>(Frame1, {600, 3240, 2175, 255});
     LinkTarnholt1 = link<LinkTarnholt>(Frame1, {4800, 3240, 2535, 255});
@@ -152,10 +151,10 @@ void frmSplash::Form_Load()
     platform::setTwipsLeft(MailBrisko1, platform::twipsRect(LinkVelmor1).left());
     platform::setTwipsTop(MailBrisko1, float(platform::twipsRect(lblVelmor2).height())
                                            + float(platform::twipsRect(lblVelmor2).top()));
-    lblVelmor2->setText(screens::asDisplayedLines(screens::contactAddress()));
-    lblTitel->setText(platform::title());
-    lblErklaerung->setText(screens::asDisplayedLines(screens::descriptionText()));
-    lblversion->setText(screens::versionText());
+    lblVelmor2->setText(asDisplayedLines(contactAddress()));
+    lblTitel->setText(startup::title());
+    lblErklaerung->setText(asDisplayedLines(descriptionText()));
+    lblversion->setText(versionText());
 }
 
 void frmSplash::leadOn()
@@ -195,3 +194,5 @@ bool frmSplash::eventFilter(QObject *watched, QEvent *event)
     }
     return Form::eventFilter(watched, event);
 }
+
+} // namespace welcome

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <random>
 
-namespace platform {
+namespace board {
 
 namespace {
 std::mt19937 &engine()
@@ -23,4 +23,4 @@ float randomUniform()
 
 void seedRandom(std::uint32_t seed) { engine().seed(seed); }
 
-} // namespace platform
+} // namespace board

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace startup {
 
 // The folder that holds the program file (symlinks resolved), without a
 // closing separator. The picture set lies here.
@@ -23,7 +23,4 @@ constexpr int kVersionMajor = 1;
 constexpr int kVersionMinor = 0;
 constexpr int kVersionRevision = 6;
 
-// Application-wide set-up shared by the program and the tests: fonts.
-void setUpFonts();
-
-} // namespace platform
+} // namespace startup

@@ -7,6 +7,8 @@
 
 #include <QLineEdit>
 
+namespace welcome {
+
 class frmStart : public platform::Form {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
 };
+
+} // namespace welcome

@@ -1,17 +1,9 @@
 #pragma once
 // The judgement of a click on a letter tile, as plain functions: no widgets
-// here, so they can be tested as tables. The word and its tiles come from
-// words/.
-#include "words/FileNameWord.h"
-#include "words/TileUnits.h"
-
+// here, so they can be tested as tables.
 #include <QString>
 
-namespace rules {
-
-// Removes one trailing digit 0-9, if there is one ("Ball2" -> "Ball"). Words
-// read from file names have none; kept for words from elsewhere.
-QString dropTrailingDigit(const QString &text);
+namespace board {
 
 // The text of a word at a 1-based position with a given length; positions
 // past the end read as empty text.
@@ -22,4 +14,4 @@ QString lettersAt(const QString &word, int position, int length);
 // c or s is refused where it would only be the first letter of a sound group.
 bool isCorrectClick(const QString &tag, const QString &word, int position);
 
-} // namespace rules
+} // namespace board

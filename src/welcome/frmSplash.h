@@ -9,7 +9,7 @@
 
 #include <QFrame>
 
-namespace screens {
+namespace welcome {
 
 // The frame round the splash screen's controls; a click on it leads on.
 class ClickFrame : public QFrame {
@@ -30,14 +30,13 @@ QString versionText();
 // A text with "\r" line breaks as a label shows it.
 QString asDisplayedLines(const QString &text);
 
-} // namespace screens
 
 class frmSplash : public platform::Form {
     Q_OBJECT
 public:
     frmSplash();
 
-    screens::ClickFrame *Frame1 = nullptr;
+    ClickFrame *Frame1 = nullptr;
     platform::Label *lblTitel = nullptr;
     platform::Label *lblErklaerung = nullptr;
     platform::Label *lblversion = nullptr;
@@ -67,3 +66,5 @@ protected:
 private:
     void leadOn();
 };
+
+} // namespace welcome

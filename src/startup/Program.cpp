@@ -3,10 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
 #include <QStandardPaths>
 
-namespace platform {
+namespace startup {
 
 namespace {
 QString &folderOverride()
@@ -41,13 +40,4 @@ QString title() { return QStringLiteral("Plimbaro"); }
 
 QString programName() { return QStringLiteral("plimbaro"); }
 
-void setUpFonts()
-{
-    // The layouts are measured for these faces. Arial resolves to Liberation
-    // Sans through fontconfig; "MS Sans Serif" has no alias and would fall to
-    // a much wider face.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-}
-
-} // namespace platform
+} // namespace startup

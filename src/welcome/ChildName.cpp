@@ -3,7 +3,7 @@
 #include <QList>
 #include <QTextBoundaryFinder>
 
-namespace rules {
+namespace welcome {
 
 namespace {
 
@@ -61,4 +61,4 @@ std::optional<QString> acceptedName(const QString &typed)
     return name;
 }
 
-} // namespace rules
+} // namespace welcome

@@ -1,12 +1,12 @@
 #include "Backdrop.h"
 
-#include "Program.h"
-#include "TaskbarHint.h"
+#include "platform/TaskbarHint.h"
+#include "startup/Program.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace platform {
+namespace screens {
 
 Backdrop::Backdrop()
 {
@@ -14,7 +14,7 @@ Backdrop::Backdrop()
     // on top of it and keep the keyboard.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint
                    | Qt::WindowDoesNotAcceptFocus);
-    setWindowTitle(title());
+    setWindowTitle(startup::title());
     setObjectName(QStringLiteral("backdrop"));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(24, 22, 38));
@@ -27,7 +27,7 @@ Backdrop::Backdrop()
 void Backdrop::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    keepOutOfTaskbar(this);
+    platform::keepOutOfTaskbar(this);
 }
 
-} // namespace platform
+} // namespace screens

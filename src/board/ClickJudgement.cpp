@@ -1,19 +1,6 @@
-#include "WordRules.h"
+#include "ClickJudgement.h"
 
-namespace rules {
-
-namespace {
-
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-} // namespace
-
-QString dropTrailingDigit(const QString &text)
-{
-    if (!text.isEmpty() && isAsciiDigit(text.back()))
-        return text.chopped(1);
-    return text;
-}
+namespace board {
 
 QString lettersAt(const QString &word, int position, int length)
 {
@@ -36,4 +23,4 @@ bool isCorrectClick(const QString &tag, const QString &word, int position)
     return !tag.isEmpty() && tag == lettersAt(word, position, int(tag.size()));
 }
 
-} // namespace rules
+} // namespace board

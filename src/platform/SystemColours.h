@@ -3,10 +3,10 @@
 // fixed to the classic light grey scheme the layouts were made with.
 #include <QColor>
 
-namespace links {
+namespace platform {
 
 inline const QColor kActiveBorder(212, 208, 200); // the splash screen's ground
 inline const QColor kButtonFace(212, 208, 200);   // ground of an opaque label
 inline const QColor kButtonText(0, 0, 0);         // text of a label
 
-} // namespace links
+} // namespace platform

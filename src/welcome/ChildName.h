@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace rules {
+namespace welcome {
 
 inline constexpr int kMaxNameLength = 15;
 
@@ -21,4 +21,4 @@ int visibleLength(const QString &text);
 // than kMaxNameLength visible characters.
 std::optional<QString> acceptedName(const QString &typed);
 
-} // namespace rules
+} // namespace welcome

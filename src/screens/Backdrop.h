@@ -4,7 +4,7 @@
 // instead of opening something on the desktop.
 #include <QWidget>
 
-namespace platform {
+namespace screens {
 
 class Backdrop : public QWidget {
     Q_OBJECT
@@ -15,4 +15,4 @@ protected:
     void showEvent(QShowEvent *event) override;
 };
 
-} // namespace platform
+} // namespace screens
