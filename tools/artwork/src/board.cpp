@@ -169,7 +169,175 @@ void sittingCat(QPainter& p, QPointF feet, double h)
     p.restore();
 }
 
-// The room on an 800 x 600 canvas, drawn scale times as large.
+// Shelf the word pictures stand on, with little bottles between them.
+void shelf(QPainter& p, int scale)
+{
+    QLinearGradient g(0, 150, 0, 166);
+    g.setColorAt(0, QColor(150, 100, 62));
+    g.setColorAt(1, QColor(84, 52, 30));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 90));
+    p.drawRect(QRectF(26, 164, 748, 8));
+    p.setBrush(g);
+    p.drawRect(QRectF(24, 150, 752, 14));
+    for (double x : {60.0, 740.0}) {
+        QPainterPath br;
+        br.moveTo(x - 6, 164);
+        br.lineTo(x + 6, 164);
+        br.lineTo(x, 178);
+        br.closeSubpath();
+        p.setBrush(QColor(70, 44, 26));
+        p.drawPath(br);
+    }
+    placeBottomCentre(p, twemoji("1f9ea.svg", 200 * scale), QPointF(166, 151), 34);
+    placeBottomCentre(p, twemoji("2697.svg", 200 * scale), QPointF(184, 151), 24);
+    placeBottomCentre(p, twemoji("1f989.svg", 200 * scale), QPointF(624.5, 151), 40);
+}
+
+// Table top, from the wall to the front edge.
+void tableTop(QPainter& p, Rng& rng)
+{
+    QLinearGradient g(0, 300, 0, 600);
+    g.setColorAt(0, QColor(70, 44, 28));
+    g.setColorAt(1, QColor(96, 60, 36));
+    p.fillRect(QRectF(0, 300, 800, 300), g);
+    // planks and grain
+    for (int i = 0; i < 8; ++i) {
+        const double y = 300 + i * 38 + (i > 0 ? 4 : 0);
+        p.setPen(QPen(QColor(40, 24, 14), 2));
+        p.drawLine(QPointF(0, y), QPointF(800, y));
+        p.setPen(QPen(QColor(120, 80, 50, 60), 1));
+        for (int k = 0; k < 4; ++k) {
+            QPainterPath grain;
+            const double gy = y + 7 + k * 8 + rng.uniform(-2, 2);
+            grain.moveTo(0, gy);
+            for (int x = 0; x <= 800; x += 100)
+                grain.quadTo(x + 50, gy + rng.uniform(-3, 3), x + 100, gy + rng.uniform(-1.5, 1.5));
+            p.drawPath(grain);
+        }
+    }
+    // table's back edge shadow against the wall
+    QLinearGradient sh(0, 300, 0, 318);
+    sh.setColorAt(0, QColor(0, 0, 0, 120));
+    sh.setColorAt(1, QColor(0, 0, 0, 0));
+    p.fillRect(QRectF(0, 300, 800, 18), sh);
+}
+
+// Parchment behind the answer row: light and calm.
+void parchment(QPainter& p, Rng& rng)
+{
+    const QRectF sheet(36, 180, 728, 96);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 110));
+    p.drawRoundedRect(sheet.translated(3, 5), 6, 6);
+    QLinearGradient g(0, sheet.top(), 0, sheet.bottom());
+    g.setColorAt(0, QColor(246, 236, 206));
+    g.setColorAt(0.5, QColor(240, 226, 190));
+    g.setColorAt(1, QColor(226, 208, 166));
+    p.setBrush(g);
+    p.drawRoundedRect(sheet, 4, 4);
+    // rolled ends
+    for (double x : {sheet.left() - 4.0, sheet.right() - 10.0}) {
+        QLinearGradient rg(x, 0, x + 14, 0);
+        rg.setColorAt(0, QColor(200, 176, 130));
+        rg.setColorAt(0.5, QColor(250, 240, 214));
+        rg.setColorAt(1, QColor(190, 164, 118));
+        p.setBrush(rg);
+        p.drawRoundedRect(QRectF(x, sheet.top() - 6, 14, sheet.height() + 12), 7, 7);
+    }
+    // soft age stains near the edges only
+    for (int i = 0; i < 10; ++i) {
+        const bool left = i % 2 == 0;
+        const QPointF c(left ? rng.uniform(40, 48) : rng.uniform(752, 760), rng.uniform(186, 270));
+        QRadialGradient st(c, 12);
+        st.setColorAt(0, QColor(190, 160, 110, 60));
+        st.setColorAt(1, QColor(190, 160, 110, 0));
+        p.setBrush(st);
+        p.drawEllipse(c, 12, 12);
+    }
+}
+
+// Candle glow over the left of the table.
+void candleGlow(QPainter& p)
+{
+    const QPointF flame(168, 318);
+    QRadialGradient glow(flame, 300);
+    glow.setColorAt(0, QColor(255, 190, 90, 90));
+    glow.setColorAt(0.4, QColor(255, 170, 70, 30));
+    glow.setColorAt(1, QColor(255, 160, 60, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(flame, 300, 300);
+}
+
+// The candle in its brass holder, with its shadow on the table.
+void candle(QPainter& p)
+{
+    p.setBrush(QColor(0, 0, 0, 90));
+    p.drawEllipse(QPointF(170, 404), 34, 7);
+    // holder
+    QLinearGradient hg(136, 0, 204, 0);
+    hg.setColorAt(0, QColor(150, 110, 40));
+    hg.setColorAt(0.4, QColor(250, 214, 120));
+    hg.setColorAt(1, QColor(120, 84, 30));
+    p.setBrush(hg);
+    p.drawEllipse(QPointF(168, 398), 30, 8);
+    p.drawRect(QRectF(152, 388, 32, 10));
+    p.drawEllipse(QPointF(168, 388), 16, 4);
+    // wax with drips
+    QLinearGradient wg(156, 0, 180, 0);
+    wg.setColorAt(0, QColor(236, 226, 200));
+    wg.setColorAt(0.4, QColor(255, 250, 236));
+    wg.setColorAt(1, QColor(206, 192, 160));
+    p.setBrush(wg);
+    p.drawRect(QRectF(157, 336, 22, 52));
+    p.drawEllipse(QPointF(168, 336), 11, 3);
+    p.setBrush(QColor(255, 250, 236));
+    p.drawRoundedRect(QRectF(159, 334, 5, 16), 2.5, 2.5);
+    p.drawRoundedRect(QRectF(171, 334, 4, 10), 2, 2);
+    // wick and flame
+    p.setPen(QPen(QColor(40, 30, 20), 1.6));
+    p.drawLine(QPointF(168, 334), QPointF(168, 328));
+    p.setPen(Qt::NoPen);
+    QRadialGradient halo(QPointF(168, 316), 30);
+    halo.setColorAt(0, QColor(255, 230, 150, 200));
+    halo.setColorAt(1, QColor(255, 200, 100, 0));
+    p.setBrush(halo);
+    p.drawEllipse(QPointF(168, 316), 30, 30);
+    QPainterPath f;
+    f.moveTo(168, 296);
+    f.cubicTo(174, 308, 176, 318, 168, 330);
+    f.cubicTo(160, 318, 162, 308, 168, 296);
+    QLinearGradient fg(0, 296, 0, 330);
+    fg.setColorAt(0, QColor(255, 220, 80));
+    fg.setColorAt(0.7, QColor(255, 250, 220));
+    fg.setColorAt(1, QColor(120, 160, 255));
+    p.setBrush(fg);
+    p.drawPath(f);
+}
+
+// Right margin: crystal ball and the cat, each on its shadow.
+void crystalBallAndCat(QPainter& p, int scale)
+{
+    p.setBrush(QColor(0, 0, 0, 90));
+    p.drawEllipse(QPointF(754, 394), 30, 6);
+    placeBottomCentre(p, twemoji("1f52e.svg", 300 * scale), QPointF(754, 396), 64);
+    p.setBrush(QColor(0, 0, 0, 100));
+    p.drawEllipse(QPointF(756, 588), 34, 6);
+    sittingCat(p, QPointF(754, 588), 118);
+}
+
+// Dim the corners.
+void vignette(QPainter& p, const QRect& canvas)
+{
+    QRadialGradient vig(QPointF(400, 300), 520);
+    vig.setColorAt(0.6, QColor(0, 0, 0, 0));
+    vig.setColorAt(1.0, QColor(0, 0, 10, 120));
+    p.fillRect(canvas, vig);
+}
+
+// The room on an 800 x 600 canvas, drawn scale times as large: the wall,
+// then the shelf and the table, then what stands on them.
 QImage drawBoard(int scale)
 {
     Rng rng(31);
@@ -190,163 +358,15 @@ QImage drawBoard(int scale)
     // Small enough to end above the first picture box.
     placeBottomCentre(p, twemoji("1f578.svg", 200 * scale, {{"#99AAB5", "#8A8FA8"}}), QPointF(27, 47), 52);
 
-    // Shelf the word pictures stand on, with little bottles between them
-    {
-        QLinearGradient g(0, 150, 0, 166);
-        g.setColorAt(0, QColor(150, 100, 62));
-        g.setColorAt(1, QColor(84, 52, 30));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 90));
-        p.drawRect(QRectF(26, 164, 748, 8));
-        p.setBrush(g);
-        p.drawRect(QRectF(24, 150, 752, 14));
-        for (double x : {60.0, 740.0}) {
-            QPainterPath br;
-            br.moveTo(x - 6, 164);
-            br.lineTo(x + 6, 164);
-            br.lineTo(x, 178);
-            br.closeSubpath();
-            p.setBrush(QColor(70, 44, 26));
-            p.drawPath(br);
-        }
-        placeBottomCentre(p, twemoji("1f9ea.svg", 200 * scale), QPointF(166, 151), 34);
-        placeBottomCentre(p, twemoji("2697.svg", 200 * scale), QPointF(184, 151), 24);
-        placeBottomCentre(p, twemoji("1f989.svg", 200 * scale), QPointF(624.5, 151), 40);
-    }
-
-    // Table top, from the wall to the front edge
-    {
-        QLinearGradient g(0, 300, 0, 600);
-        g.setColorAt(0, QColor(70, 44, 28));
-        g.setColorAt(1, QColor(96, 60, 36));
-        p.fillRect(QRectF(0, 300, 800, 300), g);
-        // planks and grain
-        for (int i = 0; i < 8; ++i) {
-            const double y = 300 + i * 38 + (i > 0 ? 4 : 0);
-            p.setPen(QPen(QColor(40, 24, 14), 2));
-            p.drawLine(QPointF(0, y), QPointF(800, y));
-            p.setPen(QPen(QColor(120, 80, 50, 60), 1));
-            for (int k = 0; k < 4; ++k) {
-                QPainterPath grain;
-                const double gy = y + 7 + k * 8 + rng.uniform(-2, 2);
-                grain.moveTo(0, gy);
-                for (int x = 0; x <= 800; x += 100)
-                    grain.quadTo(x + 50, gy + rng.uniform(-3, 3), x + 100, gy + rng.uniform(-1.5, 1.5));
-                p.drawPath(grain);
-            }
-        }
-        // table's back edge shadow against the wall
-        QLinearGradient sh(0, 300, 0, 318);
-        sh.setColorAt(0, QColor(0, 0, 0, 120));
-        sh.setColorAt(1, QColor(0, 0, 0, 0));
-        p.fillRect(QRectF(0, 300, 800, 18), sh);
-    }
-
-    // Parchment behind the answer row: light and calm
-    {
-        const QRectF sheet(36, 180, 728, 96);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 110));
-        p.drawRoundedRect(sheet.translated(3, 5), 6, 6);
-        QLinearGradient g(0, sheet.top(), 0, sheet.bottom());
-        g.setColorAt(0, QColor(246, 236, 206));
-        g.setColorAt(0.5, QColor(240, 226, 190));
-        g.setColorAt(1, QColor(226, 208, 166));
-        p.setBrush(g);
-        p.drawRoundedRect(sheet, 4, 4);
-        // rolled ends
-        for (double x : {sheet.left() - 4.0, sheet.right() - 10.0}) {
-            QLinearGradient rg(x, 0, x + 14, 0);
-            rg.setColorAt(0, QColor(200, 176, 130));
-            rg.setColorAt(0.5, QColor(250, 240, 214));
-            rg.setColorAt(1, QColor(190, 164, 118));
-            p.setBrush(rg);
-            p.drawRoundedRect(QRectF(x, sheet.top() - 6, 14, sheet.height() + 12), 7, 7);
-        }
-        // soft age stains near the edges only
-        for (int i = 0; i < 10; ++i) {
-            const bool left = i % 2 == 0;
-            const QPointF c(left ? rng.uniform(40, 48) : rng.uniform(752, 760), rng.uniform(186, 270));
-            QRadialGradient st(c, 12);
-            st.setColorAt(0, QColor(190, 160, 110, 60));
-            st.setColorAt(1, QColor(190, 160, 110, 0));
-            p.setBrush(st);
-            p.drawEllipse(c, 12, 12);
-        }
-    }
-
-    // Candle glow over the left of the table
-    const QPointF flame(168, 318);
-    {
-        QRadialGradient glow(flame, 300);
-        glow.setColorAt(0, QColor(255, 190, 90, 90));
-        glow.setColorAt(0.4, QColor(255, 170, 70, 30));
-        glow.setColorAt(1, QColor(255, 160, 60, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(glow);
-        p.drawEllipse(flame, 300, 300);
-    }
+    shelf(p, scale);
+    tableTop(p, rng);
+    parchment(p, rng);
+    candleGlow(p);
     // Open book and candle left, above the pot's box
     placeBottomCentre(p, twemoji("1f4d6.svg", 300 * scale), QPointF(70, 404), 62);
-    {
-        p.setBrush(QColor(0, 0, 0, 90));
-        p.drawEllipse(QPointF(170, 404), 34, 7);
-        // holder
-        QLinearGradient hg(136, 0, 204, 0);
-        hg.setColorAt(0, QColor(150, 110, 40));
-        hg.setColorAt(0.4, QColor(250, 214, 120));
-        hg.setColorAt(1, QColor(120, 84, 30));
-        p.setBrush(hg);
-        p.drawEllipse(QPointF(168, 398), 30, 8);
-        p.drawRect(QRectF(152, 388, 32, 10));
-        p.drawEllipse(QPointF(168, 388), 16, 4);
-        // wax with drips
-        QLinearGradient wg(156, 0, 180, 0);
-        wg.setColorAt(0, QColor(236, 226, 200));
-        wg.setColorAt(0.4, QColor(255, 250, 236));
-        wg.setColorAt(1, QColor(206, 192, 160));
-        p.setBrush(wg);
-        p.drawRect(QRectF(157, 336, 22, 52));
-        p.drawEllipse(QPointF(168, 336), 11, 3);
-        p.setBrush(QColor(255, 250, 236));
-        p.drawRoundedRect(QRectF(159, 334, 5, 16), 2.5, 2.5);
-        p.drawRoundedRect(QRectF(171, 334, 4, 10), 2, 2);
-        // wick and flame
-        p.setPen(QPen(QColor(40, 30, 20), 1.6));
-        p.drawLine(QPointF(168, 334), QPointF(168, 328));
-        p.setPen(Qt::NoPen);
-        QRadialGradient halo(QPointF(168, 316), 30);
-        halo.setColorAt(0, QColor(255, 230, 150, 200));
-        halo.setColorAt(1, QColor(255, 200, 100, 0));
-        p.setBrush(halo);
-        p.drawEllipse(QPointF(168, 316), 30, 30);
-        QPainterPath f;
-        f.moveTo(168, 296);
-        f.cubicTo(174, 308, 176, 318, 168, 330);
-        f.cubicTo(160, 318, 162, 308, 168, 296);
-        QLinearGradient fg(0, 296, 0, 330);
-        fg.setColorAt(0, QColor(255, 220, 80));
-        fg.setColorAt(0.7, QColor(255, 250, 220));
-        fg.setColorAt(1, QColor(120, 160, 255));
-        p.setBrush(fg);
-        p.drawPath(f);
-    }
-
-    // Right margin: crystal ball and the cat
-    {
-        p.setBrush(QColor(0, 0, 0, 90));
-        p.drawEllipse(QPointF(754, 394), 30, 6);
-        placeBottomCentre(p, twemoji("1f52e.svg", 300 * scale), QPointF(754, 396), 64);
-        p.setBrush(QColor(0, 0, 0, 100));
-        p.drawEllipse(QPointF(756, 588), 34, 6);
-        sittingCat(p, QPointF(754, 588), 118);
-    }
-
-    // Dim the corners
-    QRadialGradient vig(QPointF(400, 300), 520);
-    vig.setColorAt(0.6, QColor(0, 0, 0, 0));
-    vig.setColorAt(1.0, QColor(0, 0, 10, 120));
-    p.fillRect(img.rect(), vig);
+    candle(p);
+    crystalBallAndCat(p, scale);
+    vignette(p, img.rect());
     p.end();
     return img;
 }

@@ -33,65 +33,58 @@ void drawSoftClouds(QPainter &p, Rng &rng, int count, QPointF xRange, QPointF yR
     }
 }
 
-// The scene on an 800 x 600 canvas, drawn scale times as large.
-QImage drawEvaluation(int scale)
+// Rainy sky, light behind the text on the left; heavy clouds on the
+// right, thinner on the left.
+void sky(QPainter& p, Rng& rng)
 {
-    Rng rng(4711);
-    QImage img(800 * scale, 600 * scale, QImage::Format_RGB32);
-    img.fill(QColor(232, 234, 230));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (scale != 1)
-        p.scale(scale, scale);
-
-    // Rainy sky, light behind the text on the left
-    QLinearGradient sky(0, 28, 0, 330);
-    sky.setColorAt(0, QColor(168, 176, 186));
-    sky.setColorAt(0.5, QColor(214, 218, 222));
-    sky.setColorAt(1, QColor(232, 234, 230));
-    p.fillRect(QRectF(0, 0, 800, 380), sky);
-    // heavy clouds on the right, thinner on the left
+    QLinearGradient g(0, 28, 0, 330);
+    g.setColorAt(0, QColor(168, 176, 186));
+    g.setColorAt(0.5, QColor(214, 218, 222));
+    g.setColorAt(1, QColor(232, 234, 230));
+    p.fillRect(QRectF(0, 0, 800, 380), g);
     p.setPen(Qt::NoPen);
     drawSoftClouds(p, rng, 26, {300, 820}, {30, 120}, {40, 80}, QColor(120, 128, 140), 150, 1.5);
     drawSoftClouds(p, rng, 10, {0, 320}, {30, 80}, {30, 60}, QColor(180, 186, 196), 120, 1.6);
+}
 
-    // Far hills in the haze
-    {
-        QPainterPath h;
-        h.moveTo(0, 350);
-        h.cubicTo(140, 300, 260, 316, 380, 330);
-        h.cubicTo(500, 344, 620, 296, 800, 318);
-        h.lineTo(800, 600);
-        h.lineTo(0, 600);
-        h.closeSubpath();
-        p.setBrush(QColor(150, 172, 150));
-        p.drawPath(h);
-    }
-    // The meadow: bright in the middle distance, dark in front
-    {
-        QPainterPath m;
-        m.moveTo(0, 372);
-        m.cubicTo(200, 340, 420, 352, 560, 360);
-        m.cubicTo(660, 366, 740, 350, 800, 354);
-        m.lineTo(800, 600);
-        m.lineTo(0, 600);
-        m.closeSubpath();
-        QLinearGradient g(0, 350, 0, 560);
-        g.setColorAt(0, QColor(120, 170, 90));
-        g.setColorAt(0.35, QColor(70, 130, 60));
-        g.setColorAt(0.7, QColor(34, 76, 36));
-        g.setColorAt(1, QColor(20, 48, 24));
-        p.setBrush(g);
-        p.drawPath(m);
-        // a shadowed hollow on the left behind the score lines
-        QRadialGradient sh(QPointF(120, 480), 260);
-        sh.setColorAt(0, QColor(10, 30, 14, 150));
-        sh.setColorAt(1, QColor(10, 30, 14, 0));
-        p.setBrush(sh);
-        p.drawEllipse(QPointF(120, 480), 300, 140);
-    }
-    // Grass blown to the right by the wind
+// Far hills in the haze, then the meadow: bright in the middle distance,
+// dark in front.
+void hillsAndMeadow(QPainter& p)
+{
+    QPainterPath h;
+    h.moveTo(0, 350);
+    h.cubicTo(140, 300, 260, 316, 380, 330);
+    h.cubicTo(500, 344, 620, 296, 800, 318);
+    h.lineTo(800, 600);
+    h.lineTo(0, 600);
+    h.closeSubpath();
+    p.setBrush(QColor(150, 172, 150));
+    p.drawPath(h);
+    QPainterPath m;
+    m.moveTo(0, 372);
+    m.cubicTo(200, 340, 420, 352, 560, 360);
+    m.cubicTo(660, 366, 740, 350, 800, 354);
+    m.lineTo(800, 600);
+    m.lineTo(0, 600);
+    m.closeSubpath();
+    QLinearGradient g(0, 350, 0, 560);
+    g.setColorAt(0, QColor(120, 170, 90));
+    g.setColorAt(0.35, QColor(70, 130, 60));
+    g.setColorAt(0.7, QColor(34, 76, 36));
+    g.setColorAt(1, QColor(20, 48, 24));
+    p.setBrush(g);
+    p.drawPath(m);
+    // a shadowed hollow on the left behind the score lines
+    QRadialGradient sh(QPointF(120, 480), 260);
+    sh.setColorAt(0, QColor(10, 30, 14, 150));
+    sh.setColorAt(1, QColor(10, 30, 14, 0));
+    p.setBrush(sh);
+    p.drawEllipse(QPointF(120, 480), 300, 140);
+}
+
+// Grass blown to the right by the wind.
+void grass(QPainter& p, Rng& rng)
+{
     for (int i = 0; i < 700; ++i) {
         const double y = rng.uniform(360, 560);
         const double x = rng.uniform(-10, 800);
@@ -106,10 +99,12 @@ QImage drawEvaluation(int scale)
         p.drawPath(blade);
     }
     p.setPen(Qt::NoPen);
+}
 
-    // The tree at the right, bent by the wind
+// The tree at the right, bent by the wind, and its leaves flying off.
+void windblownTree(QPainter& p, Rng& rng)
+{
     drawLeafTree(p, QPointF(668, 420), 330, QColor(56, 110, 56), 40, rng);
-    // leaves flying off
     for (int i = 0; i < 14; ++i) {
         const QPointF c(rng.uniform(380, 640), rng.uniform(120, 320));
         p.save();
@@ -119,13 +114,11 @@ QImage drawEvaluation(int scale)
         p.drawEllipse(QPointF(0, 0), 4, 2);
         p.restore();
     }
+}
 
-    // Puddles reflecting the sky
-    p.setBrush(QColor(190, 200, 206, 170));
-    p.drawEllipse(QPointF(300, 498), 40, 6);
-    p.drawEllipse(QPointF(520, 470), 28, 4);
-
-    // The wizard walking left into the wind
+// The wizard walking left into the wind, on his shadow.
+void walkingWizard(QPainter& p)
+{
     p.setBrush(QColor(10, 30, 10, 80));
     p.drawEllipse(QPointF(436, 478), 46, 7);
     WizardLook look;
@@ -136,15 +129,41 @@ QImage drawEvaluation(int scale)
     look.wind = 1.0;
     look.facingLeft = true;
     drawWizard(p, QPointF(440, 480), 250, look);
+}
 
-    // Rain over everything, slanting with the wind
+// Rain over everything, slanting with the wind.
+void rain(QPainter& p, Rng& rng)
+{
     for (int i = 0; i < 900; ++i) {
         const double x = rng.uniform(-60, 800), y = rng.uniform(20, 580);
         const double len = rng.uniform(10, 22);
         p.setPen(QPen(QColor(225, 232, 245, rng.range(50, 110)), 1.0, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(x, y), QPointF(x + len * 0.35, y + len));
     }
+}
 
+// The scene on an 800 x 600 canvas, drawn scale times as large.
+QImage drawEvaluation(int scale)
+{
+    Rng rng(4711);
+    QImage img(800 * scale, 600 * scale, QImage::Format_RGB32);
+    img.fill(QColor(232, 234, 230));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (scale != 1)
+        p.scale(scale, scale);
+
+    sky(p, rng);
+    hillsAndMeadow(p);
+    grass(p, rng);
+    windblownTree(p, rng);
+    // Puddles reflecting the sky
+    p.setBrush(QColor(190, 200, 206, 170));
+    p.drawEllipse(QPointF(300, 498), 40, 6);
+    p.drawEllipse(QPointF(520, 470), 28, 4);
+    walkingWizard(p);
+    rain(p, rng);
     // Black bands along the top and bottom edges
     p.fillRect(QRectF(0, 0, 800, 28), Qt::black);
     p.fillRect(QRectF(0, 556, 800, 44), Qt::black);
