@@ -1,4 +1,5 @@
-// Figures and shapes shared by the scenes.
+// Figures and shapes shared by the scenes: figures.cpp, wizard.cpp and
+// unicorn.cpp.
 #pragma once
 
 #include "common.h"
