@@ -7,7 +7,7 @@
 //   build/tools/bench/bench_speech
 #include "SoundServer.h"
 #include "XSession.h"
-#include "platform/Program.h"
+#include "startup/Program.h"
 #include "speech/Aussprache.h"
 #include "speech/Espeak.h"
 #include "speech/EspeakSpeaker.h"
@@ -76,11 +76,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(platform::programName());
-    platform::setProgramFolder(QStringLiteral(PLIMBARO_BINARY_DIR));
+    QCoreApplication::setApplicationName(startup::programName());
+    startup::setProgramFolder(QStringLiteral(PLIMBARO_BINARY_DIR));
     QStringList words;
     for (const QString &name : QDir(PLIMBARO_BINARY_DIR "/bilder").entryList(QDir::Files, QDir::Name)) {
-        const auto word = rules::wordFromFileName(name);
+        const auto word = words::wordFromFileName(name);
         if (word && !words.contains(*word))
             words << *word;
     }
