@@ -1,6 +1,7 @@
 // The spelling rules as tables: word from a file name, the split into tiles,
 // and the judgement of a click.
 #include "board/ClickJudgement.h"
+#include "texts/PictureTexts.h"
 #include "words/FileNameWord.h"
 #include "words/TileUnits.h"
 
@@ -78,7 +79,7 @@ void TestWordRules::wordFromFileName()
     for (const words::TileUnit &unit : words::splitIntoUnits(reading.word))
         gotTiles << unit.letters;
     QCOMPARE(gotTiles.join(' '), tiles);
-    QCOMPARE(words::leftOutText(reading), reason);
+    QCOMPARE(texts::leftOut(reading), reason);
 }
 
 void TestWordRules::plainTwinName_data()

@@ -2,6 +2,8 @@
 
 #include "PictureFiles.h"
 
+#include "texts/PictureTexts.h"
+
 #include <QFileInfo>
 
 namespace assets {
@@ -36,13 +38,9 @@ QString drawnReason(const LetterImage &image)
     case LetterImage::Verdict::Missing:
         return {};
     case LetterImage::Verdict::Unreadable:
-        return name + QStringLiteral(" ist kein lesbares Bild");
+        return texts::letterImageUnreadable(name);
     case LetterImage::Verdict::TooSmall:
-        return QStringLiteral("%1 ergibt ein zu kleines Plättchen (%2 × %3 Pixel, mindestens %4 × %4)")
-            .arg(name)
-            .arg(qRound(image.size.width()))
-            .arg(qRound(image.size.height()))
-            .arg(kTileMin);
+        return texts::letterImageTooSmall(name, qRound(image.size.width()), qRound(image.size.height()), kTileMin);
     }
     return {};
 }

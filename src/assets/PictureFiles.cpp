@@ -1,9 +1,10 @@
 #include "PictureFiles.h"
 
-#include "words/FileNameWord.h"
 #include "platform/Log.h"
-#include "startup/Program.h"
 #include "scaling/WindowScale.h"
+#include "startup/Program.h"
+#include "texts/PictureTexts.h"
+#include "words/FileNameWord.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -88,7 +89,7 @@ bool isWordPictureName(const QString &fileName)
     const words::NameReading reading = words::readFileName(fileName);
     const bool word = reading.leftOut == words::LeftOut::No;
     if (!word)
-        warnLeftOut(fileName, words::leftOutText(reading));
+        warnLeftOut(fileName, texts::leftOut(reading));
     judged.insert(fileName, word);
     return word;
 }
@@ -167,7 +168,7 @@ void markUnusable(const QString &path)
 {
     const QFileInfo file(path);
     unusableFiles()[file.path()].insert(file.fileName());
-    warnLeftOut(file.fileName(), words::leftOutText({{}, words::LeftOut::Unreadable, 0}));
+    warnLeftOut(file.fileName(), texts::leftOut({{}, words::LeftOut::Unreadable, 0}));
 }
 
 bool isKnownUnusable(const QString &path)

@@ -15,10 +15,6 @@ platform::GameError tooFewPictures(const PictureFolderScan &scan);
 // that went bad during a game, so number and list agree.
 platform::GameError tooFewPictures(const QString &folder);
 
-// Why the game may not read the picture folder, and what helps: the lines
-// of the message and of plimbaro --check, the folder on the second.
-QStringList closedFolderLines(const QString &folder);
-
 // Lists the picture folder once and throws tooFewPictures when it holds
 // fewer than five word pictures that open; run before the first window opens.
 void checkPictureFolder();

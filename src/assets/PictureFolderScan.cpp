@@ -2,6 +2,8 @@
 
 #include "PictureFiles.h"
 
+#include "texts/PictureTexts.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -46,7 +48,7 @@ PictureFolderScan scanPictureFolder(const QString &folder, int usableWanted)
             continue;
         }
         if (judged.reading.leftOut != words::LeftOut::HiddenFile && judged.reading.leftOut != words::LeftOut::Folder)
-            warnLeftOut(judged.fileName, words::leftOutText(judged.reading));
+            warnLeftOut(judged.fileName, texts::leftOut(judged.reading));
         scan.leftOut.append(judged);
     }
     return scan;

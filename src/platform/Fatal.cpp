@@ -2,6 +2,8 @@
 
 #include "Form.h"
 
+#include "texts/ProgramTexts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
@@ -58,10 +60,9 @@ void runGuarded(const std::function<void()> &handler)
     } catch (const GameError &e) {
         fatalError(e.message());
     } catch (const std::exception &e) {
-        fatalError(QStringLiteral("Ein unerwarteter Fehler ist aufgetreten:\n%1")
-                       .arg(QString::fromLocal8Bit(e.what())));
+        fatalError(texts::unexpectedError(QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        fatalError(QStringLiteral("Ein unerwarteter Fehler ist aufgetreten."));
+        fatalError(texts::unexpectedError(QString()));
     }
 }
 

@@ -12,7 +12,6 @@ public:
     // `index` is the box's place in its control array; clicks carry it.
     PictureBox(QWidget *parent, int index, const QRect &geometry, const QColor &background);
 
-    int index() const { return m_index; }
     void setPicture(const QPixmap &picture);
     QPixmap picture() const { return pixmap(); }
 

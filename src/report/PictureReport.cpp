@@ -5,6 +5,7 @@
 #include "assets/PictureFolderCheck.h"
 #include "assets/PictureFolderScan.h"
 #include "startup/Program.h"
+#include "texts/PictureTexts.h"
 #include "words/TileUnits.h"
 
 #include <QCoreApplication>
@@ -102,7 +103,7 @@ int writePictureReport(QTextStream &out)
     out << '\n';
 
     if (scan.exists && !scan.readable) {
-        const QStringList lines = assets::closedFolderLines(scan.folder);
+        const QStringList lines = texts::folderClosedLines(scan.folder);
         out << lines.at(0) << "\n  " << lines.at(1) << '\n' << lines.at(2) << '\n' << lines.at(3) << "\n  " << lines.at(4)
             << QStringLiteral("\n\nOhne Leserechte für den Bilderordner ist Plimbaro nicht spielbereit.\n");
         return 1;
@@ -126,7 +127,7 @@ int writePictureReport(QTextStream &out)
     if (!scan.leftOut.isEmpty()) {
         out << QStringLiteral("\nNicht verwendet:\n");
         for (const assets::FolderEntry &entry : scan.leftOut)
-            out << "  " << entry.fileName << ": " << words::leftOutText(entry.reading) << '\n';
+            out << "  " << entry.fileName << ": " << texts::leftOut(entry.reading) << '\n';
     }
 
     const qsizetype usable = scan.usable.size();

@@ -2,10 +2,11 @@
 
 #include "ScaleRule.h"
 #include "ScreenArea.h"
+
 #include "platform/Log.h"
+#include "texts/ProgramTexts.h"
 
 #include <QGuiApplication>
-#include <QLocale>
 #include <QScreen>
 #include <QTextStream>
 
@@ -57,12 +58,7 @@ void tellLoweredScale(const WindowScale &scale)
 {
     if (!scale.tooLarge)
         return;
-    const QLocale german(QLocale::German);
-    const QString line = QStringLiteral("Die Größe %1 passt nicht auf den Bildschirm (%2 x %3); das Spiel nimmt %4.")
-                             .arg(german.toString(*scale.tooLarge))
-                             .arg(scale.screen.width())
-                             .arg(scale.screen.height())
-                             .arg(german.toString(scale.scale));
+    const QString line = texts::scaleLowered(*scale.tooLarge, scale.screen, scale.scale);
     if (lcWindow().isInfoEnabled())
         qCInfo(lcWindow).noquote() << line;
     else

@@ -68,26 +68,5 @@ std::optional<QString> wordFromFileName(const QString &fileName)
     return reading.word;
 }
 
-QString leftOutText(const NameReading &reading)
-{
-    switch (reading.leftOut) {
-    case LeftOut::No:
-        return {};
-    case LeftOut::HiddenFile:
-        return QStringLiteral("versteckte Datei");
-    case LeftOut::Folder:
-        return QStringLiteral("Ordner");
-    case LeftOut::NotAPictureFile:
-        return QStringLiteral("keine Bilddatei");
-    case LeftOut::NoLeadingLetter:
-        return QStringLiteral("Name beginnt nicht mit einem Buchstaben");
-    case LeftOut::TooLong:
-        return QStringLiteral("Name zu lang: ") + QString::number(reading.length)
-               + QStringLiteral(" Buchstaben, höchstens ") + QString::number(kMaxWordLength);
-    case LeftOut::Unreadable:
-        return QStringLiteral("kein lesbares Bild");
-    }
-    return {};
-}
 
 } // namespace words

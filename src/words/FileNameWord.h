@@ -39,7 +39,4 @@ std::optional<QString> wordFromFileName(const QString &fileName);
 // beside it. Empty for any other name.
 QString plainTwinName(const QString &fileName);
 
-// Why a file is left out, in words for the teacher.
-QString leftOutText(const NameReading &reading);
-
 } // namespace words
