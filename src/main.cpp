@@ -1,17 +1,17 @@
 // Plimbaro: a spelling game for children in their first school year.
 #include "assets/PictureFolderCheck.h"
-#include "screens/Backdrop.h"
-#include "startup/CommandLine.h"
+#include "board/Random.h"
 #include "platform/Fatal.h"
 #include "platform/Log.h"
-#include "startup/Program.h"
-#include "board/Random.h"
 #include "platform/ThreadsAtExit.h"
 #include "platform/WindowLoss.h"
 #include "report/PictureReport.h"
 #include "scaling/WindowScale.h"
-#include "welcome/frmSplash.h"
+#include "screens/Backdrop.h"
 #include "speech/EspeakSpeaker.h"
+#include "startup/CommandLine.h"
+#include "startup/Program.h"
+#include "welcome/frmSplash.h"
 
 #include <QApplication>
 #include <QTextStream>

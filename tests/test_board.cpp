@@ -2,13 +2,13 @@
 // picture folders it refuses, the fly-in and the box stage.
 #include "TestSupport.h"
 #include "assets/PictureFolderCheck.h"
-#include "session/Module1.h"
 #include "board/ClickJudgement.h"
-#include "words/FileNameWord.h"
-#include "words/TileUnits.h"
+#include "board/Random.h"
 #include "board/frmOberflaeche.h"
 #include "platform/Fatal.h"
-#include "board/Random.h"
+#include "session/Module1.h"
+#include "words/FileNameWord.h"
+#include "words/TileUnits.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

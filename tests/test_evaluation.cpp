@@ -1,8 +1,8 @@
 // The evaluation screen: the child's name and " !!!" always whole, and the
 // counts of the game.
 #include "TestSupport.h"
-#include "session/Module1.h"
 #include "screens/frmAuswertung.h"
+#include "session/Module1.h"
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 // "X" closing the screen without a game.
 #include "TestSupport.h"
 
-#include "session/Module1.h"
 #include "board/frmOberflaeche.h"
 #include "platform/Log.h"
+#include "session/Module1.h"
 #include "welcome/ChildName.h"
 #include "welcome/frmStart.h"
 

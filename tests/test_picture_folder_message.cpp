@@ -4,10 +4,10 @@
 // the game may not read is named as such.
 #include "TestSupport.h"
 #include "assets/PictureFolderCheck.h"
-#include "session/Module1.h"
+#include "board/Random.h"
 #include "board/frmOberflaeche.h"
 #include "platform/Fatal.h"
-#include "board/Random.h"
+#include "session/Module1.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 // length; the pronunciation table is read in folder order, and nothing a
 // teacher's table holds can crash, stall or drown the voice.
 #include "TestSupport.h"
-#include "startup/Program.h"
 #include "speech/Aussprache.h"
 #include "speech/Espeak.h"
+#include "startup/Program.h"
 #include "words/FileNameWord.h"
 
 #include <QDir>

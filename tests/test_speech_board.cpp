@@ -1,10 +1,10 @@
 // When the board speaks: as the tiles appear, on a click on the pot while
 // they lie out, and when the word is complete; never otherwise, never muted.
 #include "TestSupport.h"
-#include "session/Module1.h"
-#include "board/frmOberflaeche.h"
 #include "board/Random.h"
+#include "board/frmOberflaeche.h"
 #include "screens/frmRichtig.h"
+#include "session/Module1.h"
 #include "speech/Speaker.h"
 
 #include <QPointer>

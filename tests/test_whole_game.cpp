@@ -2,14 +2,14 @@
 // windows answered as a child would: the counts at the end are exactly the
 // clicks made.
 #include "TestSupport.h"
-#include "session/Module1.h"
-#include "words/FileNameWord.h"
-#include "words/TileUnits.h"
-#include "board/frmOberflaeche.h"
 #include "board/Random.h"
+#include "board/frmOberflaeche.h"
 #include "screens/frmAuswertung.h"
 #include "screens/frmFehler.h"
 #include "screens/frmRichtig.h"
+#include "session/Module1.h"
+#include "words/FileNameWord.h"
+#include "words/TileUnits.h"
 
 #include <QFile>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
-// The desktop colours the splash screen and its link controls are drawn in,
-// fixed to the classic light grey scheme the layouts were made with.
+// The desktop colours the game's windows are drawn in, fixed to the classic
+// light grey scheme the layouts were made with.
 #include <QColor>
 
 namespace platform {
@@ -8,5 +8,6 @@ namespace platform {
 inline const QColor kActiveBorder(212, 208, 200); // the splash screen's ground
 inline const QColor kButtonFace(212, 208, 200);   // ground of an opaque label
 inline const QColor kButtonText(0, 0, 0);         // text of a label
+inline const QColor kHighlightText(255, 255, 255); // text on a dark ground
 
 } // namespace platform

@@ -1,18 +1,19 @@
 #include "frmAuswertung.h"
 
 #include "assets/StoredPictures.h"
-#include "session/Module1.h"
 #include "platform/Fatal.h"
 #include "platform/Log.h"
+#include "platform/SystemColours.h"
 #include "platform/Units.h"
+#include "session/Module1.h"
 
+using platform::kButtonText;
+using platform::kHighlightText;
 using platform::layoutFont;
 
 namespace screens {
 
 namespace {
-const QColor kButtonText(0, 0, 0);         // system button-text colour
-const QColor kHighlightText(255, 255, 255); // system highlight-text colour
 
 platform::Label *label(QWidget *parent, const QString &text, const QFont &font, const QColor &colour, const QRectF &twips)
 {

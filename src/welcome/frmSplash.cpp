@@ -2,11 +2,11 @@
 
 #include "frmStart.h"
 
-#include "platform/SystemColours.h"
 #include "platform/ClickTracker.h"
 #include "platform/Fatal.h"
-#include "startup/Program.h"
+#include "platform/SystemColours.h"
 #include "platform/Units.h"
+#include "startup/Program.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 #include "frmStart.h"
 
 #include "assets/StoredPictures.h"
-#include "session/Module1.h"
 #include "board/frmOberflaeche.h"
 #include "platform/Fatal.h"
+#include "session/Module1.h"
 
 #include "ChildName.h"
 

@@ -12,16 +12,16 @@
 // layout pixels can fall on one screen pixel, so sizes and places may be off
 // by one there.
 #include "TestSupport.h"
-#include "session/Module1.h"
 #include "assets/PictureFiles.h"
 #include "assets/StoredPictures.h"
 #include "assets/TileImages.h"
 #include "board/frmOberflaeche.h"
-#include "startup/Program.h"
 #include "scaling/WindowScale.h"
 #include "screens/frmAuswertung.h"
 #include "screens/frmFehler.h"
 #include "screens/frmRichtig.h"
+#include "session/Module1.h"
+#include "startup/Program.h"
 #include "welcome/frmSplash.h"
 #include "welcome/frmStart.h"
 

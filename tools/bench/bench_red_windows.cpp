@@ -9,10 +9,10 @@
 // (QT_QPA_PLATFORM=xcb with DISPLAY set) it measures what the game keeps of
 // each window's icon and native window there.
 #include "TestSupport.h"
-#include "session/Module1.h"
-#include "board/frmOberflaeche.h"
 #include "board/Random.h"
+#include "board/frmOberflaeche.h"
 #include "screens/frmFehler.h"
+#include "session/Module1.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,9 +5,9 @@
 // the first set-up of a game and the median of the ones after it.
 //
 //   QT_QPA_PLATFORM=offscreen build/tools/bench/bench_round_setup
-#include "session/Module1.h"
 #include "board/frmOberflaeche.h"
 #include "platform/Form.h"
+#include "session/Module1.h"
 #include "startup/Program.h"
 
 #include <QApplication>
