@@ -54,16 +54,6 @@ QStringList lastRound()
     return lines.last().section(": ", 1).split(" | ");
 }
 
-// Plays the fly-in and the shake of the picture in `slot`.
-void tilesOut(board::frmOberflaeche *b, int slot)
-{
-    b->picBilder_Click(slot);
-    while (b->Timer1->isActive())
-        b->Timer1_Timer();
-    while (b->tmrBox->isActive())
-        b->tmrBox_Timer();
-}
-
 // A tile that is wrong as the word's first click.
 int wrongFirstTile(const board::Round &round)
 {
@@ -373,7 +363,7 @@ void TestBoard::scoreLabelStaysOnTheBoard()
         Module1::bytFehler = quint8(fehler - 1);
         Module1::bytPunkte = quint8(richtige);
         testsupport::answerNextModal([](QWidget *w) { qobject_cast<platform::Form *>(w)->unload(); });
-        tilesOut(close.board, 0);
+        testsupport::playUntilTilesAreLaidOut(close.board, 0);
         close.board->picLetter_Click(wrongFirstTile(close.board->round()));
         QCOMPARE(label->text(), QString("Fehler: %1     Richtige: %2").arg(fehler).arg(richtige));
     } else {
@@ -640,7 +630,7 @@ void TestBoard::letterImageGivesTile()
         folder->addImage(add, addSize, Qt::red);
     BoardCloser close{platform::Form::load<board::frmOberflaeche>()};
     board::frmOberflaeche *b = close.board.data();
-    tilesOut(b, lastRound().indexOf("Ball.png"));
+    testsupport::playUntilTilesAreLaidOut(b, lastRound().indexOf("Ball.png"));
     const QStringList warnings = testsupport::logLinesStartingWith("missing letter image ")
                                  + testsupport::logLinesStartingWith("letter image too small");
     QCOMPARE(warnings.size(), drawn ? 1 : 0);

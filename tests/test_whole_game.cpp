@@ -18,15 +18,6 @@
 
 namespace {
 
-void playUntilTilesAreLaidOut(board::frmOberflaeche *b, int slot)
-{
-    b->picBilder_Click(slot);
-    while (b->Timer1->isActive())
-        b->Timer1_Timer();
-    while (b->tmrBox->isActive())
-        b->tmrBox_Timer();
-}
-
 // Five pictures of one word, its tiles and the pot's frames: whichever
 // picture is clicked, the round plays that word.
 void fillWithOneWord(testsupport::ProgramFolder &folder, const QString &word)
@@ -88,7 +79,7 @@ void TestWholeGame::fiveRoundsCountExactlyTheClicks()
     int correct = 0;
     int wrong = 0;
     for (int round = 1; round <= 5; ++round) {
-        playUntilTilesAreLaidOut(b, round % 5);
+        testsupport::playUntilTilesAreLaidOut(b, round % 5);
         const QList<int> order = testsupport::tilesInSpellingOrder();
         QVERIFY(order.size() >= 2);
         // Wrong clicks in three rounds: the second unit where the first is due.
@@ -150,7 +141,7 @@ void TestWholeGame::correctTileGlidesToItsReservedPlace()
     testsupport::clearLog();
     QPointer<board::frmOberflaeche> b = platform::Form::load<board::frmOberflaeche>();
     const int slot = testsupport::logLinesStartingWith("round ").last().section(": ", 1).split(" | ").indexOf("Ball.png");
-    playUntilTilesAreLaidOut(b, slot);
+    testsupport::playUntilTilesAreLaidOut(b, slot);
     const QList<int> order = testsupport::tilesInSpellingOrder(); // B, a, l, l
     // Either l is right at position 3: click the second one first.
     b->picLetter_Click(order[0]);
@@ -196,7 +187,7 @@ void TestWholeGame::clickPassesThroughABookedTile()
     QPointer<board::frmOberflaeche> b = platform::Form::load<board::frmOberflaeche>();
     b->show();
     QVERIFY(QTest::qWaitForWindowExposed(b));
-    playUntilTilesAreLaidOut(b, 0);
+    testsupport::playUntilTilesAreLaidOut(b, 0);
     const QList<int> order = testsupport::tilesInSpellingOrder(); // P, i, l, z
     platform::PictureBox *p = b->picLetter[order[0]];
     platform::PictureBox *i = b->picLetter[order[1]];
@@ -270,7 +261,7 @@ void TestWholeGame::soundGroupAtTheStartKeepsItsCapital()
     closeEveryModal(windows);
 
     QPointer<board::frmOberflaeche> b = platform::Form::load<board::frmOberflaeche>();
-    playUntilTilesAreLaidOut(b, 0);
+    testsupport::playUntilTilesAreLaidOut(b, 0);
     const QList<int> order = testsupport::tilesInSpellingOrder();
     for (int tile : order)
         b->picLetter_Click(tile);

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "board/frmOberflaeche.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "startup/Program.h"
@@ -103,6 +104,15 @@ QList<int> tilesInSpellingOrder()
     for (const auto &m : pair.globalMatch(lines.last().section(QStringLiteral(": "), 1)))
         order << m.captured(1).toInt();
     return order;
+}
+
+void playUntilTilesAreLaidOut(board::frmOberflaeche *board, int slot)
+{
+    board->picBilder_Click(slot);
+    while (board->Timer1->isActive())
+        board->Timer1_Timer();
+    while (board->tmrBox->isActive())
+        board->tmrBox_Timer();
 }
 
 ProgramFolder::ProgramFolder()

@@ -10,6 +10,10 @@
 
 class QWidget;
 
+namespace board {
+class frmOberflaeche;
+}
+
 namespace testsupport {
 
 // A program folder in a temporary directory that the game reads its
@@ -40,6 +44,9 @@ QStringList logLinesStartingWith(const QString &prefix);
 void clearLog();
 // Tile indices of the word's units, in spelling order, from the last `tiles` line.
 QList<int> tilesInSpellingOrder();
+// Chooses the picture in `slot` and runs the fly-in and the shake tick by
+// tick, until the tiles lie out.
+void playUntilTilesAreLaidOut(board::frmOberflaeche *board, int slot);
 
 // The names of the process's threads, as the system shows them.
 QStringList threadNames();
