@@ -197,10 +197,7 @@ void shelf(QPainter& p, int scale)
 // Table top, from the wall to the front edge.
 void tableTop(QPainter& p, Rng& rng)
 {
-    QLinearGradient g(0, 300, 0, 600);
-    g.setColorAt(0, QColor(70, 44, 28));
-    g.setColorAt(1, QColor(96, 60, 36));
-    p.fillRect(QRectF(0, 300, 800, 300), g);
+    fillBand(p, 300, 300, QColor(70, 44, 28), QColor(96, 60, 36));
     // planks and grain
     for (int i = 0; i < 8; ++i) {
         const double y = 300 + i * 38 + (i > 0 ? 4 : 0);
@@ -217,10 +214,7 @@ void tableTop(QPainter& p, Rng& rng)
         }
     }
     // table's back edge shadow against the wall
-    QLinearGradient sh(0, 300, 0, 318);
-    sh.setColorAt(0, QColor(0, 0, 0, 120));
-    sh.setColorAt(1, QColor(0, 0, 0, 0));
-    p.fillRect(QRectF(0, 300, 800, 18), sh);
+    fillBand(p, 300, 18, QColor(0, 0, 0, 120), QColor(0, 0, 0, 0));
 }
 
 // Parchment behind the answer row: light and calm.
@@ -327,26 +321,13 @@ void crystalBallAndCat(QPainter& p, int scale)
     sittingCat(p, QPointF(754, 588), 118);
 }
 
-// Dim the corners.
-void vignette(QPainter& p, const QRect& canvas)
-{
-    QRadialGradient vig(QPointF(400, 300), 520);
-    vig.setColorAt(0.6, QColor(0, 0, 0, 0));
-    vig.setColorAt(1.0, QColor(0, 0, 10, 120));
-    p.fillRect(canvas, vig);
-}
-
 // The room on an 800 x 600 canvas, drawn scale times as large: the wall,
 // then the shelf and the table, then what stands on them.
 QImage drawBoard(int scale)
 {
     Rng rng(31);
-    QImage img(800 * scale, 600 * scale, QImage::Format_RGB32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (scale != 1)
-        p.scale(scale, scale);
+    SceneCanvas canvas(scale);
+    QPainter& p = canvas.p;
 
     stoneWall(p, QRectF(0, 0, 800, 320), rng);
     // Two narrow windows in the middle gaps between the picture boxes
@@ -366,17 +347,16 @@ QImage drawBoard(int scale)
     placeBottomCentre(p, twemoji("1f4d6.svg", 300 * scale), QPointF(70, 404), 62);
     candle(p);
     crystalBallAndCat(p, scale);
-    vignette(p, img.rect());
-    p.end();
-    return img;
+    // dim the corners
+    vignette(p, canvas.img.rect(), QPointF(400, 300), 520, 0.6, QColor(0, 0, 10, 120));
+    return canvas.finish();
 }
 
 } // namespace
 
 void makeBoard()
 {
-    for (int s : kScales)
-        saveJpeg(drawBoard(s), scaledName(paths().repo + "/src/assets/pictures/board.jpg", s), 90);
+    saveScene("board.jpg", drawBoard);
 }
 
 } // namespace art

@@ -7,6 +7,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImageWriter>
+#include <QLinearGradient>
+#include <QRadialGradient>
 #include <QSvgRenderer>
 #include <QtMath>
 #include <cstdio>
@@ -254,6 +256,47 @@ QColor mix(const QColor& a, const QColor& b, double t)
                             float(a.greenF() + (b.greenF() - a.greenF()) * t),
                             float(a.blueF() + (b.blueF() - a.blueF()) * t),
                             float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
+SceneCanvas::SceneCanvas(int scale, const QColor& background)
+    : img(kSceneWidth * scale, kSceneHeight * scale, QImage::Format_RGB32)
+{
+    if (background.isValid())
+        img.fill(background);
+    p.begin(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (scale != 1)
+        p.scale(scale, scale);
+}
+
+QImage SceneCanvas::finish()
+{
+    p.end();
+    return img;
+}
+
+void vignette(QPainter& p, const QRect& canvas, QPointF centre, double radius,
+              double clearTo, const QColor& edge)
+{
+    QRadialGradient vig(centre, radius);
+    vig.setColorAt(clearTo, QColor(0, 0, 0, 0));
+    vig.setColorAt(1.0, edge);
+    p.fillRect(canvas, vig);
+}
+
+void fillBand(QPainter& p, double y, double height, const QColor& top, const QColor& bottom)
+{
+    QLinearGradient g(0, y, 0, y + height);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.fillRect(QRectF(0, y, kSceneWidth, height), g);
+}
+
+void saveScene(const QString& file, QImage (*draw)(int scale))
+{
+    for (int s : kScales)
+        saveJpeg(draw(s), scaledName(paths().repo + "/src/assets/pictures/" + file, s), 90);
 }
 
 } // namespace art

@@ -1,5 +1,6 @@
 // Shared helpers for the picture generator: a seeded random source,
-// emoji and Twemoji rendering, cropping and fitting, file output.
+// emoji and Twemoji rendering, cropping and fitting, file output, and the
+// canvas, vignette and bands the three scenes share.
 #pragma once
 
 #include <QColor>
@@ -77,5 +78,33 @@ void ensureDir(const QString& dir);
 QImage blurred(const QImage& img, int radius);
 
 QColor mix(const QColor& a, const QColor& b, double t);
+
+// The three scenes (board, start, evaluation) are drawn on an 800 x 600
+// canvas; the @2x file scales the painter, not the drawing code.
+inline constexpr int kSceneWidth = 800;
+inline constexpr int kSceneHeight = 600;
+
+// A scene's image, scale times as large, and a painter on it with the
+// scenes' render hints, scaled back to 800 x 600. With a background the
+// image is filled first; without, the scene must cover every pixel.
+struct SceneCanvas {
+    explicit SceneCanvas(int scale, const QColor& background = QColor());
+    QImage img;
+    QPainter p;
+    QImage finish(); // ends the painter
+};
+
+// Darkens the canvas towards its edges: clear out to `clearTo` of the
+// radius, `edge` at the radius and beyond.
+void vignette(QPainter& p, const QRect& canvas, QPointF centre, double radius,
+              double clearTo, const QColor& edge);
+
+// A band across the whole scene, `height` high from y, shading from `top`
+// to `bottom`.
+void fillBand(QPainter& p, double y, double height, const QColor& top, const QColor& bottom);
+
+// Draws a scene at every scale and writes it to src/assets/pictures/
+// under `file`, as JPEG of quality 90.
+void saveScene(const QString& file, QImage (*draw)(int scale));
 
 } // namespace art

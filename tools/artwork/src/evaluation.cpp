@@ -55,25 +55,19 @@ void hillsAndMeadow(QPainter& p)
     h.moveTo(0, 350);
     h.cubicTo(140, 300, 260, 316, 380, 330);
     h.cubicTo(500, 344, 620, 296, 800, 318);
-    h.lineTo(800, 600);
-    h.lineTo(0, 600);
-    h.closeSubpath();
     p.setBrush(QColor(150, 172, 150));
-    p.drawPath(h);
+    p.drawPath(groundBelow(h));
     QPainterPath m;
     m.moveTo(0, 372);
     m.cubicTo(200, 340, 420, 352, 560, 360);
     m.cubicTo(660, 366, 740, 350, 800, 354);
-    m.lineTo(800, 600);
-    m.lineTo(0, 600);
-    m.closeSubpath();
     QLinearGradient g(0, 350, 0, 560);
     g.setColorAt(0, QColor(120, 170, 90));
     g.setColorAt(0.35, QColor(70, 130, 60));
     g.setColorAt(0.7, QColor(34, 76, 36));
     g.setColorAt(1, QColor(20, 48, 24));
     p.setBrush(g);
-    p.drawPath(m);
+    p.drawPath(groundBelow(m));
     // a shadowed hollow on the left behind the score lines
     QRadialGradient sh(QPointF(120, 480), 260);
     sh.setColorAt(0, QColor(10, 30, 14, 150));
@@ -146,13 +140,8 @@ void rain(QPainter& p, Rng& rng)
 QImage drawEvaluation(int scale)
 {
     Rng rng(4711);
-    QImage img(800 * scale, 600 * scale, QImage::Format_RGB32);
-    img.fill(QColor(232, 234, 230));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (scale != 1)
-        p.scale(scale, scale);
+    SceneCanvas canvas(scale, QColor(232, 234, 230));
+    QPainter& p = canvas.p;
 
     sky(p, rng);
     hillsAndMeadow(p);
@@ -167,17 +156,14 @@ QImage drawEvaluation(int scale)
     // Black bands along the top and bottom edges
     p.fillRect(QRectF(0, 0, 800, 28), Qt::black);
     p.fillRect(QRectF(0, 556, 800, 44), Qt::black);
-    p.end();
-    return img;
+    return canvas.finish();
 }
 
 } // namespace
 
 void makeEvaluation()
 {
-    for (int s : kScales)
-        saveJpeg(drawEvaluation(s),
-                 scaledName(paths().repo + "/src/assets/pictures/evaluation.jpg", s), 90);
+    saveScene("evaluation.jpg", drawEvaluation);
 }
 
 } // namespace art

@@ -34,6 +34,14 @@ QPainterPath crescentPath(QPointF c, double r, double angleDeg)
     return full.subtracted(bite);
 }
 
+QPainterPath groundBelow(QPainterPath skyline)
+{
+    skyline.lineTo(kSceneWidth, kSceneHeight);
+    skyline.lineTo(0, kSceneHeight);
+    skyline.closeSubpath();
+    return skyline;
+}
+
 void drawPine(QPainter& p, QPointF foot, double height, const QColor& colour, Rng& rng)
 {
     p.save();

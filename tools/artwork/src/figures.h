@@ -9,6 +9,10 @@ namespace art {
 QPainterPath starPath(QPointF c, double outer, double inner, int points = 5, double turn = 0);
 QPainterPath crescentPath(QPointF c, double r, double angleDeg);
 
+// The ground under a skyline drawn from the scene's left edge to its right
+// edge: the skyline closed along the bottom corners.
+QPainterPath groundBelow(QPainterPath skyline);
+
 struct WizardLook {
     QColor robe;
     QColor robeDark;

@@ -133,10 +133,7 @@ void mountains(QPainter& p, Rng& rng)
     p.setBrush(g2);
     p.drawPath(mid);
     // haze in the valley
-    QLinearGradient haze(0, 290, 0, 350);
-    haze.setColorAt(0, QColor(255, 200, 220, 0));
-    haze.setColorAt(1, QColor(255, 210, 225, 150));
-    p.fillRect(QRectF(0, 290, 800, 60), haze);
+    fillBand(p, 290, 60, QColor(255, 200, 220, 0), QColor(255, 210, 225, 150));
 }
 
 // The falling water over the cliff's edge.
@@ -233,15 +230,12 @@ void clearing(QPainter& p, Rng& rng)
     ground.moveTo(0, 440);
     ground.cubicTo(200, 410, 300, 392, 420, 396);
     ground.cubicTo(560, 400, 700, 404, 800, 410);
-    ground.lineTo(800, 600);
-    ground.lineTo(0, 600);
-    ground.closeSubpath();
     QRadialGradient g(QPointF(400, 470), 460);
     g.setColorAt(0, QColor(150, 214, 100));
     g.setColorAt(0.6, QColor(96, 176, 74));
     g.setColorAt(1, QColor(52, 120, 60));
     p.setBrush(g);
-    p.drawPath(ground);
+    p.drawPath(groundBelow(ground));
     // grass tufts
     for (int i = 0; i < 260; ++i) {
         const double x = rng.uniform(0, 800), y = rng.uniform(420, 600);
@@ -316,28 +310,15 @@ void unicornAndWizard(QPainter& p, int scale)
     placeBottomCentre(p, fly, QPointF(470, 330), 18);
 }
 
-// Gentle vignette.
-void vignette(QPainter& p, const QRect& canvas)
-{
-    QRadialGradient vig(QPointF(400, 330), 560);
-    vig.setColorAt(0.7, QColor(0, 0, 0, 0));
-    vig.setColorAt(1.0, QColor(20, 0, 30, 90));
-    p.fillRect(canvas, vig);
-}
-
 // The scene on an 800 x 600 canvas, drawn scale times as large: from the
 // sky at the back to the figures in front, all from one random source.
 QImage drawStart(int scale)
 {
     Rng rng(2024);
-    QImage img(800 * scale, 600 * scale, QImage::Format_RGB32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (scale != 1)
-        p.scale(scale, scale);
+    SceneCanvas canvas(scale);
+    QPainter& p = canvas.p;
 
-    sky(p, img.rect(), rng);
+    sky(p, canvas.img.rect(), rng);
     moon(p);
     clouds(p, rng);
     mountains(p, rng);
@@ -348,17 +329,16 @@ QImage drawStart(int scale)
     framingPines(p, rng);
     flowersAndMushrooms(p, scale, rng);
     unicornAndWizard(p, scale);
-    vignette(p, img.rect());
-    p.end();
-    return img;
+    // a gentle vignette
+    vignette(p, canvas.img.rect(), QPointF(400, 330), 560, 0.7, QColor(20, 0, 30, 90));
+    return canvas.finish();
 }
 
 } // namespace
 
 void makeStart()
 {
-    for (int s : kScales)
-        saveJpeg(drawStart(s), scaledName(paths().repo + "/src/assets/pictures/start.jpg", s), 90);
+    saveScene("start.jpg", drawStart);
 }
 
 } // namespace art
