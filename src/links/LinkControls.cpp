@@ -1,6 +1,7 @@
 #include "LinkControls.h"
 
 #include "LinkTarget.h"
+#include "frmTor.h"
 #include "platform/SystemColours.h"
 
 #include "assets/StoredPictures.h"
@@ -46,7 +47,14 @@ platform::Label *LinkControl::makeLabel(const QString &text, double widthTwips, 
     return label;
 }
 
-void LinkControl::openTarget() { openLink(m_target); }
+void LinkControl::openTarget()
+{
+    // One gate at a time: a click queued behind the first finds it open.
+    QWidget *owner = window();
+    if (frmTor::openGateOf(owner))
+        return;
+    platform::Form::load<frmTor>(owner, m_target)->showGate();
+}
 
 // Clicks beside the child end here too: the splash screen behind would take
 // them as "go on".

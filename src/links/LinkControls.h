@@ -1,7 +1,8 @@
 #pragma once
 // The link controls of the splash screen's credits: each holds one child at
 // its top-left corner, a label or the college logo, and a click on that
-// child opens a fixed web or mail address. The child keeps its own size when
+// child opens a fixed web or mail address once an adult has passed the
+// parental gate (frmTor.h). The child keeps its own size when
 // the splash screen gives the control another one, and is cut off at the
 // control's edge.
 #include "platform/Label.h"
@@ -29,12 +30,13 @@ signals:
 class LinkControl : public QWidget {
     Q_OBJECT
 public:
-    // The web or mail address a click on the child opens.
+    // The web or mail address a click on the child opens, behind the gate.
     QString target() const { return m_target; }
 
 protected:
     LinkControl(QWidget *parent, const QString &target, double widthTwips, double heightTwips);
     platform::Label *makeLabel(const QString &text, double widthTwips, double heightTwips, bool opaque);
+    // Shows the parental gate for the target in front of this control's window.
     void openTarget();
 
     void mousePressEvent(QMouseEvent *event) override;

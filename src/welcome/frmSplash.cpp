@@ -2,6 +2,7 @@
 
 #include "frmStart.h"
 
+#include "links/frmTor.h"
 #include "platform/ClickTracker.h"
 #include "platform/Fatal.h"
 #include "platform/SystemColours.h"
@@ -105,12 +106,13 @@ frmSplash::frmSplash()
     lblVelmor2 = label(Frame1, QStringLiteral("Label1"), 9.75, {2880, 5040, 3135, 855}, Qt::AlignLeft);
     MailBrisko1 = link<MailBrisko>(Frame1, {2880, 6240, 3135, 375});
 
-    // The disclaimer has no click handler; as a label it still takes its
-    // clicks, so the frame behind it does not lead on.
+    // Every label leads on, the disclaimer too: it fills the middle of the
+    // screen, where a child clicks first.
     connect(lblTitel, &platform::Label::clicked, this, guarded([this] { lblTitel_Click(); }));
     connect(lblErklaerung, &platform::Label::clicked, this, guarded([this] { lblErklaerung_Click(); }));
     connect(lblversion, &platform::Label::clicked, this, guarded([this] { lblversion_Click(); }));
     connect(lblAutoren, &platform::Label::clicked, this, guarded([this] { lblAutoren_Click(); }));
+    connect(lblVelmor3, &platform::Label::clicked, this, guarded([this] { lblVelmor3_Click(); }));
     connect(lblVelmor2, &platform::Label::clicked, this, guarded([this] { lblVelmor2_Click(); }));
 
     // Named as in the layout, for the log and the tests.
@@ -163,6 +165,10 @@ void frmSplash::leadOn()
     // the name entry screen twice.
     if (isUnloaded())
         return;
+    // The minute can run out while a link's gate is open: the gate goes
+    // first, opening nothing, so the name entry is not left behind it.
+    if (links::frmTor *gate = links::frmTor::openGateOf(this))
+        gate->closeUnopened();
     // The name entry screen opens first, so a window stays loaded throughout.
     Form::load<frmStart>()->showPlain();
     Timer1->setEnabled(false);
@@ -177,6 +183,7 @@ void frmSplash::lblTitel_Click() { leadOn(); }
 void frmSplash::lblErklaerung_Click() { leadOn(); }
 void frmSplash::lblversion_Click() { leadOn(); }
 void frmSplash::lblAutoren_Click() { leadOn(); }
+void frmSplash::lblVelmor3_Click() { leadOn(); }
 void frmSplash::lblVelmor2_Click() { leadOn(); }
 
 bool frmSplash::eventFilter(QObject *watched, QEvent *event)

@@ -1,7 +1,8 @@
 #pragma once
 // The splash screen, the program's first window: title, purpose, version,
 // credits with links to the two schools, a disclaimer and the contact
-// address. A click, a key or one minute leads on to the name entry screen.
+// address. A click, a key or one minute leads on to the name entry screen;
+// a click on a link shows the parental gate in front of it instead.
 #include "links/LinkControls.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -57,6 +58,7 @@ public:
     void lblErklaerung_Click();
     void lblversion_Click();
     void lblAutoren_Click();
+    void lblVelmor3_Click();
     void lblVelmor2_Click();
 
 protected:
