@@ -1,9 +1,11 @@
-// The credit links: what a click on each one opens, that the click goes no
-// further, and what happens when the desktop cannot open an address.
+// The credit links: the parental gate a click on each one shows and what the
+// adult's step then opens, that the click goes no further, and what happens
+// when the desktop cannot open an address.
 #include "TestSupport.h"
 
 #include "links/LinkControls.h"
 #include "links/LinkTarget.h"
+#include "links/frmTor.h"
 #include "platform/Units.h"
 
 #include <QMouseEvent>
@@ -12,6 +14,15 @@
 namespace {
 
 enum Kind { Logo, CollegeName, SchoolName, Mail };
+
+// The adult's step on the gate in front of `owner`: the number, then "Öffnen".
+void passGate(QWidget *owner)
+{
+    links::frmTor *gate = links::frmTor::openGateOf(owner);
+    QVERIFY(gate);
+    QTest::keyClicks(gate->txtZahl, QString::number(gate->number()));
+    QTest::mouseClick(gate->cmdOeffnen, Qt::LeftButton);
+}
 
 struct Made {
     links::LinkControl *control;
@@ -85,6 +96,9 @@ void TestLinks::init()
 
 void TestLinks::cleanup()
 {
+    if (links::frmTor *gate = links::frmTor::openGateOf(m_behind))
+        gate->closeUnopened();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     links::setUrlOpener({});
     delete m_behind;
     m_behind = nullptr;
@@ -122,33 +136,45 @@ void TestLinks::clickOpensTarget()
     QVERIFY(link.child->cursor().shape() != Qt::ArrowCursor);
     QCOMPARE(link.control->cursor().shape() != Qt::ArrowCursor, handOverWholeControl);
 
-    // Every click opens the target anew.
+    // A click shows the gate for the target, one at a time, and opens nothing.
     QTest::mouseClick(link.child, Qt::LeftButton, {}, QPoint(4, 4));
+    links::frmTor *gate = links::frmTor::openGateOf(m_behind);
+    QVERIFY(gate);
+    QCOMPARE(gate->target(), link.control->target());
     QTest::mouseClick(link.child, Qt::LeftButton, {}, QPoint(4, 4));
+    QCOMPARE(m_behind->findChildren<links::frmTor *>().size(), 1);
+    QVERIFY(m_opened.isEmpty());
+
+    // Every adult's step opens the target anew.
+    passGate(m_behind);
+    QTest::mouseClick(link.child, Qt::LeftButton, {}, QPoint(4, 4));
+    passGate(m_behind);
     QCOMPARE(m_opened, QList<QUrl>({QUrl(url), QUrl(url)}));
     QCOMPARE(m_opened.first().toString(), url);
+    QCOMPARE(testsupport::logLinesStartingWith(QStringLiteral("link ")),
+             QStringList(2, QStringLiteral("link \"%1\" opened").arg(link.control->target())));
 }
 
 void TestLinks::clickGoesNoFurther_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QPoint>("at");
-    QTest::addColumn<int>("opens");
+    QTest::addColumn<bool>("gate");
 
     // Instances as large as on the splash screen; the mail link's is higher
     // than its label, leaving a strip below it.
-    QTest::newRow("logo") << int(Logo) << QPoint(100, 20) << 1;
-    QTest::newRow("college name") << int(CollegeName) << QPoint(60, 8) << 1;
-    QTest::newRow("school name") << int(SchoolName) << QPoint(60, 8) << 1;
-    QTest::newRow("mail") << int(Mail) << QPoint(60, 8) << 1;
-    QTest::newRow("strip below the mail label") << int(Mail) << QPoint(60, 21) << 0;
+    QTest::newRow("logo") << int(Logo) << QPoint(100, 20) << true;
+    QTest::newRow("college name") << int(CollegeName) << QPoint(60, 8) << true;
+    QTest::newRow("school name") << int(SchoolName) << QPoint(60, 8) << true;
+    QTest::newRow("mail") << int(Mail) << QPoint(60, 8) << true;
+    QTest::newRow("strip below the mail label") << int(Mail) << QPoint(60, 21) << false;
 }
 
 void TestLinks::clickGoesNoFurther()
 {
     QFETCH(int, kind);
     QFETCH(QPoint, at);
-    QFETCH(int, opens);
+    QFETCH(bool, gate);
 
     const Made link = make(kind, m_behind);
     const QRectF sizes[] = {{0, 0, 3615, 855}, {0, 0, 2175, 255}, {0, 0, 2535, 255}, {0, 0, 3135, 375}};
@@ -158,7 +184,8 @@ void TestLinks::clickGoesNoFurther()
 
     // Clicked where a user would click: through the window, at the point.
     QTest::mouseClick(m_behind->windowHandle(), Qt::LeftButton, {}, link.control->mapTo(m_behind, at));
-    QCOMPARE(m_opened.size(), opens);
+    QCOMPARE(links::frmTor::openGateOf(m_behind) != nullptr, gate);
+    QVERIFY(m_opened.isEmpty());
     QCOMPARE(m_behind->presses, 0);
     QCOMPARE(m_behind->releases, 0);
 }
@@ -193,9 +220,13 @@ void TestLinks::desktopThatCannotOpen()
     const Made link = make(kind, m_behind);
     const auto windowsBefore = QApplication::topLevelWidgets().size();
     QTest::mouseClick(link.child, Qt::LeftButton, {}, QPoint(4, 4));
+    passGate(m_behind);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     const QStringList warnings = testsupport::logLinesStartingWith(QStringLiteral("could not open"));
     QCOMPARE(warnings, QStringList{QStringLiteral("could not open ") + target});
+    QCOMPARE(testsupport::logLinesStartingWith(QStringLiteral("link ")),
+             QStringList{QStringLiteral("link \"%1\" not opened").arg(target)});
     // Nothing for the child to see: no message window.
     QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
 }

@@ -1,9 +1,11 @@
 // The splash screen: its layout after loading, and what leads on to the name
-// entry screen (a click almost anywhere, a character key, one minute) and
-// what does not (the disclaimer, the links, keys without a character).
+// entry screen (a click anywhere off the links, a character key, one minute)
+// and what does not (the links, which show the parental gate, and keys
+// without a character); the minute also ends an open gate.
 #include "TestSupport.h"
 
 #include "links/LinkTarget.h"
+#include "links/frmTor.h"
 #include "platform/Units.h"
 #include "welcome/frmSplash.h"
 #include "welcome/frmStart.h"
@@ -43,6 +45,7 @@ private slots:
     void leadsOn();
     void doesNotLeadOn_data();
     void doesNotLeadOn();
+    void minuteEndsAnOpenGate();
 
 private:
     void act(const QString &how, QWidget *target = nullptr);
@@ -154,6 +157,7 @@ void TestSplash::leadsOn_data()
     QTest::newRow("version") << "click" << "lblversion";
     QTest::newRow("credits") << "click" << "lblAutoren";
     QTest::newRow("address") << "click" << "lblVelmor2";
+    QTest::newRow("disclaimer") << "click" << "lblVelmor3";
     QTest::newRow("letter") << QString("key %1").arg(Qt::Key_A, 0, 16) << "";
     QTest::newRow("Enter") << QString("key %1").arg(Qt::Key_Return, 0, 16) << "";
     QTest::newRow("Escape") << QString("key %1").arg(Qt::Key_Escape, 0, 16) << "";
@@ -186,12 +190,12 @@ void TestSplash::doesNotLeadOn_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("opens");
+    QTest::addColumn<QString>("gateFor");
 
-    QTest::newRow("disclaimer") << "click" << "lblVelmor3" << "";
-    QTest::newRow("logo") << "click" << "LinkVelmor1" << "http://www.berufskolleg-velmor.example";
-    QTest::newRow("college name") << "click" << "LinkVelmor21" << "http://www.berufskolleg-velmor.example";
-    QTest::newRow("school name") << "click" << "LinkTarnholt1" << "http://www.grundschule-tarnholt.example";
+    // A link shows the parental gate for its address and opens nothing yet.
+    QTest::newRow("logo") << "click" << "LinkVelmor1" << "www.berufskolleg-velmor.example";
+    QTest::newRow("college name") << "click" << "LinkVelmor21" << "www.berufskolleg-velmor.example";
+    QTest::newRow("school name") << "click" << "LinkTarnholt1" << "www.grundschule-tarnholt.example";
     QTest::newRow("mail") << "click" << "MailBrisko1" << "mailto:brisko@bk-velmor.example";
     QTest::newRow("arrow") << QString("key %1").arg(Qt::Key_Down, 0, 16) << "" << "";
     QTest::newRow("function key") << QString("key %1").arg(Qt::Key_F1, 0, 16) << "" << "";
@@ -202,7 +206,7 @@ void TestSplash::doesNotLeadOn()
 {
     QFETCH(QString, how);
     QFETCH(QString, control);
-    QFETCH(QString, opens);
+    QFETCH(QString, gateFor);
 
     QWidget *target = control.isEmpty() ? nullptr : m_splash->findChild<QWidget *>(control);
     QVERIFY(control.isEmpty() || target);
@@ -211,11 +215,49 @@ void TestSplash::doesNotLeadOn()
     QVERIFY(openNameScreens().isEmpty());
     QVERIFY(m_splash && !m_splash->isUnloaded());
     QVERIFY(m_splash->Timer1->isActive());
-    QCOMPARE(m_opened, opens.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opens)});
+    QVERIFY(m_opened.isEmpty());
+    links::frmTor *gate = links::frmTor::openGateOf(m_splash);
+    QCOMPARE(gate ? gate->target() : QString(), gateFor);
+    if (gate) {
+        // In front, and a window of its own: keys typed on it stay there.
+        QVERIFY(QTest::qWaitForWindowActive(gate));
+        QCOMPARE(QApplication::activeModalWidget(), gate);
+        QTest::keyClick(gate->windowHandle(), Qt::Key_A);
+        QTest::keyClick(gate->windowHandle(), Qt::Key_Return);
+        QVERIFY(openNameScreens().isEmpty());
+        // The adult's step opens that address, once, and the splash screen stays.
+        QTest::keyClicks(gate->txtZahl, QString::number(gate->number()));
+        QTest::mouseClick(gate->cmdOeffnen, Qt::LeftButton);
+        QCOMPARE(m_opened, QList<QUrl>{links::urlForTarget(gateFor)});
+        QVERIFY(!links::frmTor::openGateOf(m_splash));
+        QVERIFY(openNameScreens().isEmpty());
+    }
 
     // The minute still runs out as before.
     emit m_splash->Timer1->tick();
     QCOMPARE(openNameScreens().size(), 1);
+}
+
+// A child who clicked a link and was left alone still reaches the name
+// entry: the minute closes the gate, opening nothing, and then leads on.
+void TestSplash::minuteEndsAnOpenGate()
+{
+    QTest::mouseClick(m_splash->windowHandle(), Qt::LeftButton, {}, inside(m_splash, m_splash->LinkTarnholt1));
+    QPointer<links::frmTor> gate = links::frmTor::openGateOf(m_splash);
+    QVERIFY(gate);
+    // A click on the splash screen behind the gate does nothing.
+    QTest::mouseClick(m_splash->windowHandle(), Qt::LeftButton, {}, QPoint(3, 3));
+    QVERIFY(openNameScreens().isEmpty());
+
+    emit m_splash->Timer1->tick();
+    QVERIFY(!gate || gate->isUnloaded());
+    QCOMPARE(openNameScreens().size(), 1);
+    QVERIFY(m_opened.isEmpty());
+    const QStringList lines = testsupport::logLines();
+    const auto notOpened = lines.indexOf(QStringLiteral("link \"www.grundschule-tarnholt.example\" not opened"));
+    QVERIFY(notOpened >= 0);
+    QVERIFY(notOpened < lines.indexOf(QStringLiteral("unload frmTor")));
+    QVERIFY(lines.indexOf(QStringLiteral("unload frmTor")) < lines.indexOf(QStringLiteral("load frmStart")));
 }
 
 QTEST_MAIN(TestSplash)
