@@ -12,6 +12,8 @@
 #include "words/TileUnits.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
@@ -48,6 +50,8 @@ private slots:
     void clickPassesThroughABookedTile();
     void soundGroupAtTheStartKeepsItsCapital_data();
     void soundGroupAtTheStartKeepsItsCapital();
+    void doubleClickThroughTheRedWindow_data();
+    void doubleClickThroughTheRedWindow();
 };
 
 void TestWholeGame::fiveRoundsCountExactlyTheClicks()
@@ -272,6 +276,54 @@ void TestWholeGame::soundGroupAtTheStartKeepsItsCapital()
     QCOMPARE(b->round().tileAt(order[0])->unit.letters, group);
     QCOMPARE(first->picture().toImage().pixelColor(20, 20), capitalImage ? QColor(Qt::red) : QColor(Qt::green));
     QVERIFY(testsupport::logLinesStartingWith("missing letter image").isEmpty());
+    testsupport::stopAnswering();
+    b->unload();
+    delete b.data();
+}
+
+void TestWholeGame::doubleClickThroughTheRedWindow_data()
+{
+    QTest::addColumn<bool>("secondRight");
+    QTest::addColumn<bool>("afterTheInterval");
+    QTest::addColumn<QString>("secondLine");
+    QTest::addColumn<int>("redWindows");
+    QTest::newRow("wrong, at once: not counted") << false << false << "\"a\" not counted: double click through a closed window" << 1;
+    QTest::newRow("right, at once: counted") << true << false << "\"B\" correct: Fehler 1, Richtige 1" << 1;
+    QTest::newRow("wrong, after the interval: counted") << false << true << "\"a\" wrong: Fehler 2, Richtige 0" << 2;
+}
+
+// The red window closes on the first click of a double click; the second
+// lands on the tile beneath it.
+void TestWholeGame::doubleClickThroughTheRedWindow()
+{
+    QFETCH(bool, secondRight);
+    QFETCH(bool, afterTheInterval);
+    QFETCH(QString, secondLine);
+    QFETCH(int, redWindows);
+    testsupport::ProgramFolder folder;
+    fillWithOneWord(folder, "Ball");
+    testsupport::clearLog();
+    QStringList windows;
+    testsupport::answerEveryModal([&windows](QWidget *w) {
+        windows << w->objectName();
+        if (auto *red = qobject_cast<screens::frmFehler *>(w))
+            QTest::mouseClick(red->Label1, Qt::LeftButton);
+    });
+    QPointer<board::frmOberflaeche> b = platform::Form::load<board::frmOberflaeche>();
+    testsupport::playUntilTilesAreLaidOut(b, 0);
+    const QList<int> order = testsupport::tilesInSpellingOrder(); // B, a, l, l
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QTest::qWait(interval + 50); // past the red window of the row before
+
+    QTest::mouseClick(b->picLetter[order[1]], Qt::LeftButton);
+    QCOMPARE(windows, QStringList{"frmFehler"});
+    if (afterTheInterval)
+        QTest::qWait(interval + 50);
+    const int second = secondRight ? order[0] : order[1];
+    QTest::mouseClick(b->picLetter[second], Qt::LeftButton);
+    QCOMPARE(windows.count("frmFehler"), redWindows);
+    QCOMPARE(testsupport::logLinesStartingWith("click ").last(), QString("click %1 ").arg(second) + secondLine);
+    QCOMPARE(int(Module1::bytFehler), redWindows);
     testsupport::stopAnswering();
     b->unload();
     delete b.data();

@@ -74,16 +74,22 @@ const PlacedTile *Round::tileAt(int slot) const
     return nullptr;
 }
 
+Verdict Round::judge(int slot) const
+{
+    const PlacedTile *tile = tileAt(slot);
+    if (m_phase != Phase::Spelling || !tile || tile->booked)
+        return Verdict::Ignored;
+    return isCorrectClick(tile->unit.letters, m_word, m_position) ? Verdict::Correct : Verdict::Wrong;
+}
+
 Verdict Round::click(int slot)
 {
-    const PlacedTile *found = tileAt(slot);
-    if (m_phase != Phase::Spelling || !found || found->booked)
-        return Verdict::Ignored;
-    PlacedTile &tile = m_tiles[found - m_tiles.constData()];
-    if (!isCorrectClick(tile.unit.letters, m_word, m_position)) {
+    const Verdict verdict = judge(slot);
+    if (verdict == Verdict::Wrong)
         ++m_wrong;
-        return Verdict::Wrong;
-    }
+    if (verdict != Verdict::Correct)
+        return verdict;
+    PlacedTile &tile = m_tiles[tileAt(slot) - m_tiles.constData()];
     ++m_correct;
     tile.booked = true;
     m_position += int(tile.unit.letters.size());

@@ -67,6 +67,8 @@ public:
     // The tile on a slot of the grid, or nullptr.
     const PlacedTile *tileAt(int slot) const;
 
+    // What a click on the tile on `slot` would come to, without making it.
+    Verdict judge(int slot) const;
     // Judges a click on the tile on `slot`; a correct tile is booked at once
     // and the position moves past its letters.
     Verdict click(int slot);

@@ -9,6 +9,9 @@
 #include "session/Module1.h"
 #include "speech/Speaker.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 #include <cmath>
 
 namespace board {
@@ -44,6 +47,19 @@ void frmOberflaeche::picLetter_Click(int Index)
                                      .arg(QString::number(Index), letters,
                                           verdict == Verdict::Correct ? QStringLiteral("correct") : QStringLiteral("wrong"),
                                           QString::number(Module1::bytFehler), QString::number(Module1::bytPunkte));
+}
+
+// A child double-clicks the red window: the first click closes it, the
+// second lands on the tile beneath. Where that tile is wrong, the click is
+// not counted, so one mistake brings one red window.
+bool frmOberflaeche::isDoubleClickThroughFeedback(int Index)
+{
+    if (m_round.judge(Index) != Verdict::Wrong
+        || !screens::FeedbackWindow::closedWithin(QGuiApplication::styleHints()->mouseDoubleClickInterval()))
+        return false;
+    qCDebug(lcGame).noquote() << QStringLiteral("click %1 \"%2\" not counted: double click through a closed window")
+                                     .arg(QString::number(Index), m_round.tileAt(Index)->unit.letters);
+    return true;
 }
 
 void frmOberflaeche::setScoreText()

@@ -48,7 +48,10 @@ frmOberflaeche::frmOberflaeche() : Form(QStringLiteral("frmOberflaeche"), 800, 6
     for (int i = 0; i < kTiles; ++i) {
         picLetter[i] = new platform::PictureBox(this, i, QRect(kTileSlots[i], kTileBoxSize), assets::kTileGround);
         picLetter[i]->hide();
-        connect(picLetter[i], &platform::PictureBox::clicked, this, guarded([this](int index) { picLetter_Click(index); }));
+        connect(picLetter[i], &platform::PictureBox::clicked, this, guarded([this](int index) {
+                    if (!isDoubleClickThroughFeedback(index))
+                        picLetter_Click(index);
+                }));
     }
 
     cmdWeiter = new platform::Button(this, QStringLiteral("zu Runde 2"), platform::layoutFont(QStringLiteral("MS Sans Serif"), 8.25),

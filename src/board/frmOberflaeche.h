@@ -65,6 +65,7 @@ private:
     void layOutTiles();
     void showLines(bool visible);
     void praiseWord();
+    bool isDoubleClickThroughFeedback(int Index);
 
     Round m_round;
     // The pot's three shake frames, read when the shake starts.

@@ -5,6 +5,7 @@
 #include "platform/Units.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
@@ -13,7 +14,15 @@ namespace screens {
 
 namespace {
 constexpr double kHeightTwips = 3465;
+
+QElapsedTimer &lastClosed()
+{
+    static QElapsedTimer clock;
+    return clock;
 }
+} // namespace
+
+bool FeedbackWindow::closedWithin(int ms) { return lastClosed().isValid() && lastClosed().elapsed() < ms; }
 
 FeedbackWindow::FeedbackWindow(const QString &name, QWidget *board, double widthTwips, const QColor &ground,
                                const QString &text, const QRectF &labelTwips, const QColor &textColour)
@@ -28,6 +37,7 @@ FeedbackWindow::FeedbackWindow(const QString &name, QWidget *board, double width
     // A left press and release on the window, as every click in the game:
     // the release of a press made elsewhere does not close it.
     connect(new platform::ClickTracker(this), &platform::ClickTracker::clicked, this, [this] { closeLikeAClick(); });
+    connect(this, &Form::unloaded, this, [] { lastClosed().start(); });
 }
 
 void FeedbackWindow::Form_Load()

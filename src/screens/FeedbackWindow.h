@@ -12,6 +12,10 @@ class FeedbackWindow : public platform::Form {
 public:
     platform::Label *Label1 = nullptr;
 
+    // Whether a feedback window closed less than `ms` ago: the second click
+    // of a double click that closed it lands on the board.
+    static bool closedWithin(int ms);
+
 protected:
     FeedbackWindow(const QString &name, QWidget *board, double widthTwips, const QColor &ground,
                    const QString &text, const QRectF &labelTwips, const QColor &textColour);

@@ -34,6 +34,8 @@ void Referee::feed(const QString &line)
     static const QRegularExpression tilesLine(QStringLiteral("^tiles \"(.*)\": (.*)$"));
     static const QRegularExpression clickLine(
         QStringLiteral("^click (\\d+) \"(.*)\" (correct|wrong): Fehler (\\d+), Richtige (\\d+)$"));
+    static const QRegularExpression notCountedLine(
+        QStringLiteral("^click (\\d+) \"(.*)\" not counted: double click through a closed window$"));
     static const QRegularExpression evaluationLine(QStringLiteral("^evaluation \"(.*)\": Richtige (\\d+), Fehler (\\d+)$"));
     static const QRegularExpression leftOutLine(QStringLiteral("^left out (.*?): (.*)$"));
 
@@ -47,6 +49,8 @@ void Referee::feed(const QString &line)
     else if ((m = clickLine.match(line)).hasMatch())
         clicked(m.captured(1).toInt(), m.captured(2), m.captured(3) == u"correct", m.captured(4).toInt(),
                 m.captured(5).toInt());
+    else if ((m = notCountedLine.match(line)).hasMatch())
+        notCounted(m.captured(1).toInt(), m.captured(2));
     else if ((m = evaluationLine.match(line)).hasMatch())
         evaluation(m.captured(1), m.captured(2).toInt(), m.captured(3).toInt());
     else if ((m = leftOutLine.match(line)).hasMatch()) {
@@ -175,6 +179,18 @@ void Referee::clicked(int index, const QString &tag, bool correct, int fehler, i
                  .arg(richtige)
                  .arg(m_wrongLines)
                  .arg(m_correctLines));
+}
+
+// The second click of a double click that closed a feedback window, on a
+// tile that is wrong: judged, not counted, no red window.
+void Referee::notCounted(int index, const QString &tag)
+{
+    const auto tile = std::find_if(m_tiles.begin(), m_tiles.end(), [&](const Tile &t) { return t.index == index; });
+    if (!m_tilesLaid || tile == m_tiles.end() || tile->tag != tag || m_booked.contains(index))
+        fail(QStringLiteral("a click on tile %1 \"%2\" left uncounted, which is not on the board").arg(index).arg(tag));
+    if (tag == nextTag())
+        fail(QStringLiteral("the right tile %1 \"%2\" left uncounted").arg(index).arg(tag));
+    ++m_judged;
 }
 
 // Once a round is over every click has been judged: each red window belongs

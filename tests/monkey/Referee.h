@@ -54,6 +54,7 @@ private:
     void newRound(int round, const QStringList &pictures);
     void laid(const QString &word, const QString &list);
     void clicked(int index, const QString &tag, bool correct, int fehler, int richtige);
+    void notCounted(int index, const QString &tag);
     void evaluation(const QString &name, int richtige, int fehler);
     void expectEveryRedWindowCounted() const;
 

@@ -1,7 +1,9 @@
 // The referee judges the red windows by the game's log, whatever the
 // player's clicks were: a double click can close one red window and open
 // the next, and its lines then come nested. A window without a wrong click,
-// a wrong click without its window and counts off the log still fail.
+// a wrong click without its window and counts off the log still fail. The
+// second click of a double click may instead be left uncounted, on a wrong
+// tile only.
 #include "Referee.h"
 
 #include "XSession.h"
@@ -47,6 +49,12 @@ private slots:
             << round({load, unload, wrongClick(7, "a", 1), load, unload, wrongClick(9, "l", 2)}, 2) << QString();
         QTest::newRow("a double click on the window and a wrong tile, the second judged first")
             << round({load, unload, load, unload, wrongClick(9, "l", 1), wrongClick(7, "a", 2)}, 2) << QString();
+        const QString notCounted = QStringLiteral("click 9 \"l\" not counted: double click through a closed window");
+        QTest::newRow("a double click on the window, the wrong tile beneath not counted")
+            << round({load, unload, wrongClick(7, "a", 1), notCounted}, 1) << QString();
+        QTest::newRow("the right tile left uncounted")
+            << round({QStringLiteral("click 4 \"B\" not counted: double click through a closed window")}, 0)
+            << QStringLiteral("the right tile 4 \"B\" left uncounted");
         QTest::newRow("a red window without a wrong click")
             << round({load, unload}, 0) << QStringLiteral("1 red windows for 0 wrong clicks");
         QTest::newRow("one window for two wrong clicks")
