@@ -2,6 +2,7 @@
 // picture folders it refuses, the fly-in and the box stage.
 #include "TestSupport.h"
 #include "assets/PictureFolderCheck.h"
+#include "assets/StoredPictures.h"
 #include "board/ClickJudgement.h"
 #include "board/Random.h"
 #include "board/frmOberflaeche.h"
@@ -91,6 +92,8 @@ private slots:
     void cleanup() { testsupport::stopAnswering(); }
 
     void layoutBeforeLoad();
+    void nextButtonCoversNothing_data();
+    void nextButtonCoversNothing();
     void autoSizeKeepsTopLeft();
     void loadGreetsAndSetsUpFirstRound();
     void roundCycleToEvaluation_data();
@@ -134,6 +137,24 @@ void TestBoard::layoutBeforeLoad()
     QVERIFY(b->cmdWeiter->isHidden());
     QVERIFY(!b->cmdWeiter->isEnabled());
     QCOMPARE(b->cmdWeiter->text(), QString("zu Runde 2"));
+    // Big enough for a child's click, on the board, and over the centre of
+    // the earlier small button, where existing clicks land.
+    const QRect button = b->cmdWeiter->geometry();
+    QVERIFY(button.width() >= 96 && button.height() >= 48);
+    QVERIFY(b->rect().contains(button));
+    QVERIFY(button.contains(QPoint(716, 284)));
+    QVERIFY(b->cmdWeiter->font().bold() && b->cmdWeiter->font().pointSizeF() >= 14);
+    // Every caption fits beside its picture, within the button's border and
+    // the room the style leaves around the text.
+    for (const QString &caption : {"zu Runde 2", "zu Runde 3", "zu Runde 4", "zu Runde 5", "Ende"}) {
+        const int needed = b->cmdWeiter->fontMetrics().horizontalAdvance(caption) + b->cmdWeiter->iconSize().width() + 4 + 2 * 8;
+        QVERIFY2(needed <= button.width(), qPrintable(caption));
+    }
+    // The arrow is drawn anew for the screen's pixels, never blown up from a
+    // small picture: sharp at the scale of a large screen.
+    const QSize picture = b->cmdWeiter->iconSize();
+    QVERIFY(picture.height() >= 32 && picture.height() <= button.height());
+    QCOMPARE(b->cmdWeiter->picture().pixmap(picture, 3.5).size(), picture * 3.5);
     QVERIFY(!b->Timer1->isActive());
     QVERIFY(!b->tmrBox->isActive());
     QCOMPARE(b->Timer1->interval(), 50);
@@ -148,6 +169,31 @@ void TestBoard::layoutBeforeLoad()
     QVERIFY(order.indexOf(b->picBilder[4]) < order.indexOf(b->picBox[0]));
     QVERIFY(order.indexOf(b->picBox[0]) < order.indexOf(b->picLetter[0]));
     QVERIFY(order.indexOf(b->picLetter[11]) < order.indexOf(b->cmdWeiter));
+}
+
+// Whatever the button covers stays hidden while it shows: no tile cell, no
+// word picture, no line of the answer row's frame.
+void TestBoard::nextButtonCoversNothing_data()
+{
+    QTest::addColumn<QRect>("place");
+    for (int i = 0; i < board::kTiles; ++i)
+        QTest::addRow("tile %d", i) << QRect(board::kTileSlots[i], board::kTileBoxSize);
+    for (int i = 0; i < board::kPictures; ++i)
+        QTest::addRow("picture %d", i) << QRect(QPoint(board::kPictureLefts[i], board::kPictureTop), board::kPictureSize);
+    QTest::newRow("frame, top") << QRect(QPoint(48, 192), QPoint(752, 192));
+    QTest::newRow("frame, bottom") << QRect(QPoint(48, 264), QPoint(752, 264));
+    QTest::newRow("frame, left") << QRect(QPoint(48, 192), QPoint(48, 264));
+    QTest::newRow("frame, right") << QRect(QPoint(752, 192), QPoint(752, 264));
+}
+
+void TestBoard::nextButtonCoversNothing()
+{
+    QFETCH(QRect, place);
+    auto folder = folderWith(pngs(kWords));
+    BoardCloser close{new board::frmOberflaeche};
+    const QRect button = close.board->cmdWeiter->geometry();
+    QVERIFY2(!button.intersects(place), qPrintable(QString("button %1,%2 %3 x %4")
+                                                       .arg(button.x()).arg(button.y()).arg(button.width()).arg(button.height())));
 }
 
 void TestBoard::autoSizeKeepsTopLeft()
@@ -203,10 +249,16 @@ void TestBoard::roundCycleToEvaluation()
     auto folder = folderWith(pngs(kWords));
     BoardCloser close{platform::Form::load<board::frmOberflaeche>()};
     board::frmOberflaeche *b = close.board.data();
+    // An arrow on the way to the next round, the door on the way out.
+    const auto showsPicture = [b](const QIcon &picture) {
+        return b->cmdWeiter->picture().cacheKey() == picture.cacheKey();
+    };
+    QVERIFY(showsPicture(assets::nextRoundPicture()));
     const QStringList captions = {"zu Runde 3", "zu Runde 4", "zu Runde 5", "Ende"};
     for (const QString &caption : captions) {
         b->cmdWeiter_Click();
         QCOMPARE(b->cmdWeiter->text(), caption);
+        QVERIFY(showsPicture(caption == "Ende" ? assets::exitPicture() : assets::nextRoundPicture()));
         const QStringList shown = lastRound();
         QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), 5);
         for (auto *picture : b->picBilder)

@@ -4,6 +4,7 @@
 #include "scaling/WindowScale.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <algorithm>
 
@@ -47,21 +48,32 @@ QPixmap boxPicture() { return stored(QStringLiteral("box.gif"), {206, 174}, Qt::
 QPixmap startScene() { return stored(QStringLiteral("start.jpg"), {800, 600}, QColor(200, 150, 200)); }
 QPixmap evaluationScene() { return stored(QStringLiteral("evaluation.jpg"), {800, 600}, QColor(90, 140, 90)); }
 
-QIcon pencilIcon()
+namespace {
+// One icon for each picture, shared by every window: Qt caches the pixmaps
+// it draws from an icon by the icon's identity, so an icon of its own for
+// each red window added some 30 KB every time, kept until the game ended.
+QIcon sharedIcon(const QString &name)
 {
-    // One icon shared by every window: Qt caches the pixmaps it draws from an
-    // icon by the icon's identity, so an icon of its own for each red window
-    // added some 30 KB every time, kept until the game ended.
-    static QIcon *icon = nullptr;
-    if (!icon) {
-        icon = new QIcon(QStringLiteral(":/pictures/pencil.ico"));
+    static QHash<QString, QIcon> *icons = nullptr;
+    if (!icons) {
+        icons = new QHash<QString, QIcon>;
         qAddPostRoutine([] {
-            delete icon;
-            icon = nullptr;
+            delete icons;
+            icons = nullptr;
         });
     }
-    return *icon;
+    auto found = icons->find(name);
+    if (found == icons->end())
+        found = icons->insert(name, QIcon(QStringLiteral(":/pictures/") + name));
+    return *found;
 }
+} // namespace
+
+QIcon pencilIcon() { return sharedIcon(QStringLiteral("pencil.ico")); }
+// Read through Qt's SVG icon engine, which draws the picture anew for each
+// size and device pixel ratio asked of it.
+QIcon nextRoundPicture() { return sharedIcon(QStringLiteral("next-arrow.svg")); }
+QIcon exitPicture() { return sharedIcon(QStringLiteral("exit-door.svg")); }
 
 QCursor handCursor()
 {

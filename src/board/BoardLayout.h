@@ -3,6 +3,7 @@
 // the pot, the tiles and the answer row stand, and how the chosen picture
 // and the booked tiles move.
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <array>
@@ -48,6 +49,15 @@ constexpr int kAnswerGap = 5;
 // at most as far as this many seconds would, so it never jumps.
 constexpr double kGlideSpeed = 600.0;
 constexpr double kGlideLongestTick = 0.1;
+
+// The button to the next round ("zu Runde 3", "Ende"), big enough for a
+// child's click: below the answer row's parchment (its frame's bottom line
+// at 264), above the first row of tiles (at 360), over the earlier small
+// button's centre (716, 284) so that a click there still lands on it, with a
+// picture beside its caption for a child who cannot read yet.
+constexpr QRect kNextButton(600, 280, 188, 64);
+constexpr QSize kNextButtonPicture(40, 40);
+constexpr double kNextButtonPoints = 15;
 
 // The score label at the top right.
 constexpr int kScoreLeft = 520;

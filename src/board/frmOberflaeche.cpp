@@ -54,9 +54,13 @@ frmOberflaeche::frmOberflaeche() : Form(QStringLiteral("frmOberflaeche"), 800, 6
                 }));
     }
 
-    cmdWeiter = new platform::Button(this, QStringLiteral("zu Runde 2"), platform::layoutFont(QStringLiteral("MS Sans Serif"), 8.25),
-                                     kButtonYellow);
-    cmdWeiter->setGeometry(680, 272, 73, 25);
+    // In the beginners' typeface the tiles are drawn in; an arrow on each
+    // "zu Runde N", the way out on the last round's "Ende".
+    cmdWeiter = new platform::Button(this, QStringLiteral("zu Runde 2"),
+                                     platform::layoutFont(QStringLiteral("Andika"), kNextButtonPoints, true), kButtonYellow);
+    cmdWeiter->setGeometry(kNextButton);
+    cmdWeiter->setPicture(assets::nextRoundPicture(), kNextButtonPicture);
+    cmdWeiter->setPictureFor(QStringLiteral("Ende"), assets::exitPicture());
     cmdWeiter->setEnabled(false);
     cmdWeiter->hide();
     connect(cmdWeiter, &QPushButton::clicked, this, guarded([this] { cmdWeiter_Click(); }));

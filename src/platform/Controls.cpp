@@ -1,6 +1,8 @@
 #include "Controls.h"
 
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace platform {
 
@@ -16,6 +18,29 @@ Button::Button(QWidget *parent, const QString &caption, const QFont &font, const
                                      "QPushButton:focus { border: 2px solid #202020; }")
                           .arg(face.name(), face.darker(120).name()));
     }
+}
+
+void Button::setPicture(const QIcon &picture, QSize size)
+{
+    setIcon(picture);
+    setIconSize(size);
+}
+
+void Button::setPictureFor(const QString &caption, const QIcon &picture)
+{
+    m_pictureFor.insert(caption, picture);
+    update();
+}
+
+QIcon Button::picture() const { return m_pictureFor.value(text(), icon()); }
+
+void Button::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.icon = picture();
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 Line::Line(QWidget *parent, QPoint from, QPoint to, const QColor &colour) : QWidget(parent)

@@ -15,6 +15,13 @@ namespace screens {
 
 namespace {
 
+// "E N D E": the whole width of the top, 732 x 48, above the first label
+// (at 120), over the earlier thin bar, so a click on that still ends.
+constexpr QRectF kEndeTwips(0, 0, 10980, 720);
+constexpr QSize kEndePicture(36, 36);
+constexpr double kEndePoints = 16;
+const QColor kEndeFace(255, 255, 0); // the yellow of the board's button
+
 platform::Label *label(QWidget *parent, const QString &text, const QFont &font, const QColor &colour, const QRectF &twips)
 {
     auto *l = new platform::Label(parent, text, font, colour);
@@ -32,8 +39,12 @@ frmAuswertung::frmAuswertung() : Form(QStringLiteral("frmAuswertung"), 732, 579)
     const QFont big = layoutFont(QStringLiteral("Arial"), 27.75);
     const QFont stat = layoutFont(QStringLiteral("MS Sans Serif"), 13.5);
     lblEnde1 = label(this, QStringLiteral("Du hast es geschafft,"), big, kButtonText, {120, 1800, 5895, 735});
-    cmdEnde = new platform::Button(this, QStringLiteral("E N D E"), layoutFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    platform::setTwipsRect(cmdEnde, {0, 0, 10935, 375});
+    // Still the bar across the top, now tall and yellow like the board's
+    // button, with the door a child knows from the board's "Ende".
+    cmdEnde = new platform::Button(this, QStringLiteral("E N D E"), layoutFont(QStringLiteral("Andika"), kEndePoints, true),
+                                   kEndeFace);
+    platform::setTwipsRect(cmdEnde, kEndeTwips);
+    cmdEnde->setPicture(assets::exitPicture(), kEndePicture);
     connect(cmdEnde, &QPushButton::clicked, this, platform::guarded([this] { cmdEnde_Click(); }));
     lblStat1 = label(this, QString(), stat, kHighlightText, {3240, 6600, 5175, 375});
     Label1 = label(this, QStringLiteral("erzielte Punkte:"), stat, kHighlightText, {360, 6600, 2655, 375});
