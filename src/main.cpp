@@ -8,6 +8,7 @@
 #include "report/PictureReport.h"
 #include "scaling/WindowScale.h"
 #include "screens/Backdrop.h"
+#include "speech/Espeak.h"
 #include "speech/EspeakSpeaker.h"
 #include "startup/CommandLine.h"
 #include "startup/Program.h"
@@ -103,6 +104,8 @@ int main(int argc, char *argv[])
     // start-up path, so the first word sounds at once.
     speech::EspeakSpeaker voice;
     speech::setMuted(line.mute);
+    if (line.tempo)
+        speech::setWordsPerMinute(*line.tempo);
     if (!line.mute) {
         speech::setSpeaker(&voice);
         QTimer::singleShot(0, &voice, [&voice] { voice.warmUp(); });

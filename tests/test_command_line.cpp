@@ -183,6 +183,12 @@ void TestCommandLine::otherArguments_data()
     QTest::newRow("--scale not a number") << QStringList{"--scale=groß"} << 2 << ""
                                           << "plimbaro: Ungültige Größe bei --scale: groß (";
     QTest::newRow("--scale without a number") << QStringList{"--scale"} << 2 << "" << "plimbaro: ";
+    QTest::newRow("--help names --tempo") << QStringList{"--help"} << 0 << "  --tempo <N>" << "";
+    QTest::newRow("--tempo within the rates") << QStringList{"--tempo", "80", "--version"} << 0 << "Plimbaro" << "";
+    QTest::newRow("--tempo too slow") << QStringList{"--tempo=79"} << 2 << ""
+                                      << "plimbaro: Ungültiges Tempo bei --tempo: 79 (";
+    QTest::newRow("--tempo not whole") << QStringList{"--tempo", "110,5"} << 2 << ""
+                                       << "plimbaro: Ungültiges Tempo bei --tempo: 110,5 (";
 }
 
 void TestCommandLine::otherArguments()

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "speech/Aussprache.h"
 #include "speech/Espeak.h"
+#include "speech/UtteranceQueue.h"
 #include "startup/Program.h"
 #include "words/FileNameWord.h"
 
@@ -89,6 +90,9 @@ private slots:
     void voiceSurvivesWhatItIsGiven_data();
     void voiceSurvivesWhatItIsGiven();
     void randomTablesReachTheVoiceSafely();
+    void rateChangesTheLength();
+    void utterancesWaitTheirTurn_data();
+    void utterancesWaitTheirTurn();
 
 private:
     int m_rate = 0;
@@ -308,6 +312,56 @@ void TestSpeech::randomTablesReachTheVoiceSafely()
         }
         QVERIFY2(spoken >= kLines / 8, qPrintable(QString::number(spoken))); // the voice was really tried
     }
+}
+
+void TestSpeech::rateChangesTheLength()
+{
+    QList<double> lengths;
+    for (int rate : {speech::kWordsPerMinute, 80, 180}) {
+        speech::setWordsPerMinute(rate);
+        lengths << seconds(speech::synthesize(QStringLiteral("Schmetterling")), m_rate);
+    }
+    speech::setWordsPerMinute(speech::kWordsPerMinute);
+    QVERIFY2(lengths[1] > lengths[0] * 1.15 && lengths[0] > lengths[2] * 1.3,
+             qPrintable(QStringLiteral("110: %1 s, 80: %2 s, 180: %3 s").arg(lengths[0]).arg(lengths[1]).arg(lengths[2])));
+}
+
+void TestSpeech::utterancesWaitTheirTurn_data()
+{
+    // Steps: "+text" says it, "-" ends what plays. Each step notes what
+    // starts then ("" for nothing); at the end, what plays and waits.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("starts");
+    QTest::addColumn<QString>("left"); // "playing | waiting ..."
+    QTest::newRow("one after the other") << QStringList{"+Such dir ein Bild aus.", "+Haus", "-", "-"}
+                                         << QStringList{"Such dir ein Bild aus.", "", "Haus", ""} << " | ";
+    QTest::newRow("the same word again cuts it") << QStringList{"+Haus", "+Haus", "-"}
+                                                 << QStringList{"Haus", "Haus", ""} << " | ";
+    QTest::newRow("a repeat that waits is not doubled")
+        << QStringList{"+Richtig!", "+Haus", "+Haus", "-", "-"} << QStringList{"Richtig!", "", "", "Haus", ""} << " | ";
+    QTest::newRow("the word again while others wait")
+        << QStringList{"+Haus", "+Versuch es noch einmal.", "+Haus"} << QStringList{"Haus", "", "Haus"}
+        << "Haus | Versuch es noch einmal.";
+    QTest::newRow("a few wait, the oldest go")
+        << QStringList{"+a", "+b", "+c", "+d", "+e"} << QStringList{"a", "", "", "", ""} << "a | c d e";
+    QTest::newRow("the end of nothing") << QStringList{"-"} << QStringList{""} << " | ";
+}
+
+void TestSpeech::utterancesWaitTheirTurn()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, starts);
+    QFETCH(QString, left);
+    speech::UtteranceQueue queue;
+    QStringList started;
+    for (const QString &step : steps) {
+        if (step.startsWith(u'+'))
+            started << (queue.add(step.mid(1)) ? step.mid(1) : QString());
+        else
+            started << queue.finished().value_or(QString());
+    }
+    QCOMPARE(started, starts);
+    QCOMPARE(queue.playing().value_or(QString()) + " | " + queue.waiting().join(u' '), left);
 }
 
 QTEST_MAIN(TestSpeech)

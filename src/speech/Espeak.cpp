@@ -11,6 +11,7 @@ namespace {
 QMutex g_lock;
 int g_sampleRate = -1; // -1: not tried yet, 0: failed
 bool g_initialized = false; // the library is set up and its thread runs
+int g_wordsPerMinute = kWordsPerMinute;
 QString g_error;
 
 int collect(short *samples, int count, espeak_EVENT *events)
@@ -56,7 +57,7 @@ int startEspeak(QString *error)
             g_sampleRate = 0;
             g_error = QStringLiteral("espeak-ng hat keine deutsche Stimme");
         } else {
-            espeak_SetParameter(espeakRATE, kWordsPerMinute, 0);
+            espeak_SetParameter(espeakRATE, g_wordsPerMinute, 0);
             espeak_SetSynthCallback(collect);
             g_sampleRate = rate;
         }
@@ -64,6 +65,14 @@ int startEspeak(QString *error)
     if (g_sampleRate == 0 && error)
         *error = g_error;
     return g_sampleRate;
+}
+
+void setWordsPerMinute(int wordsPerMinute)
+{
+    QMutexLocker lock(&g_lock);
+    g_wordsPerMinute = wordsPerMinute;
+    if (g_initialized)
+        espeak_SetParameter(espeakRATE, g_wordsPerMinute, 0);
 }
 
 void stopEspeak()

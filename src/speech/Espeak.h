@@ -9,7 +9,7 @@
 
 namespace speech {
 
-inline constexpr int kWordsPerMinute = 130; // slow enough for a six-year-old
+inline constexpr int kWordsPerMinute = 110; // slow enough for a six-year-old
 inline constexpr char kVoice[] = "de";
 // libespeak-ng 1.51 crashes on a phoneme word of about 350 characters
 // ([[ with 177 x a: ]], or 353 x t): input is kept far below that.
@@ -30,6 +30,10 @@ std::optional<QChar> refusedCharacter(const QString &input);
 // with `error` set when there is no speech data or no German voice. Safe
 // to call again; only the first call does the work.
 int startEspeak(QString *error);
+
+// The speaking rate in words a minute, from now on; before the start it is
+// kWordsPerMinute.
+void setWordsPerMinute(int wordsPerMinute);
 
 // Ends the library and its own thread, which it starts even for
 // synchronous synthesis. Once per process: libespeak-ng 1.51 hangs when it

@@ -2,6 +2,7 @@
 
 #include "Aussprache.h"
 #include "Espeak.h"
+#include "UtteranceQueue.h"
 
 #include "platform/Log.h"
 
@@ -69,25 +70,64 @@ public:
         openDevice();
     }
 
-    void speak(const QString &word)
+    void speak(const QString &text)
     {
         start();
         if (m_voiceless)
             return;
-        const QByteArray samples = synthesize(m_table.espeakInput(word));
-        if (samples.isEmpty())
-            return warn(QStringLiteral("espeak-ng gibt für \"%1\" nichts aus").arg(word));
-        // New speech cuts off the old: a sink of its own for every word, so
-        // nothing the old stream still reports can stop the new one.
+        if (m_queue.add(text))
+            play(text);
+    }
+
+    // The last step on the worker: no stream, no library thread left.
+    void finish()
+    {
+        m_queue.clear();
+        dropSink();
+        stopEspeak();
+    }
+
+private:
+    // Starts `text`, cutting whatever plays; where it cannot sound, the next
+    // waiting utterance goes on instead.
+    void play(QString text)
+    {
+        while (!startSound(text)) {
+            const std::optional<QString> next = m_queue.finished();
+            if (!next)
+                return;
+            text = *next;
+        }
+    }
+
+    void playNext()
+    {
+        if (const std::optional<QString> next = m_queue.finished())
+            play(*next);
+    }
+
+    bool startSound(const QString &text)
+    {
+        const QByteArray samples = synthesize(m_table.espeakInput(text));
+        if (samples.isEmpty()) {
+            warn(QStringLiteral("espeak-ng gibt für \"%1\" nichts aus").arg(text));
+            return false;
+        }
+        // A sink of its own for every utterance, so nothing the old stream
+        // still reports can stop the new one.
         dropSink();
         if (!m_deviceReady && !openDevice())
-            return; // silent until the device is back; the next word tries again
+            return false; // silent until the device is back; the next utterance tries again
         m_sink = new QAudioSink(m_device, m_format, this);
         QObject::connect(m_sink, &QAudioSink::stateChanged, this, [this, sink = m_sink](QAudio::State state) {
             if (sink != m_sink)
                 return;
             if (state == QAudio::IdleState) {
-                m_sink->stop(); // the word is over
+                m_sink->stop(); // the utterance is over; the next one starts outside this signal
+                QMetaObject::invokeMethod(this, [this, sink] {
+                    if (sink == m_sink)
+                        playNext();
+                }, Qt::QueuedConnection);
             } else if (state == QAudio::StoppedState && m_sink->error() != QAudio::NoError
                        && m_sink->error() != QAudio::UnderrunError) {
                 lost(QStringLiteral("Tonausgabe gestört (Fehler %1)").arg(int(m_sink->error())));
@@ -96,21 +136,14 @@ public:
         delete m_buffer;
         m_buffer = new WordBuffer(this);
         m_buffer->setData(samples);
-        m_buffer->onFirstRead = [owner = m_owner, word] { emit owner->firstFrame(word); };
+        m_buffer->onFirstRead = [owner = m_owner, text] { emit owner->firstFrame(text); };
         m_buffer->open(QIODevice::ReadOnly);
         m_sink->start(m_buffer);
         if (m_sink->error() != QAudio::NoError)
-            lost(QStringLiteral("Tonausgabe startet nicht (Fehler %1)").arg(int(m_sink->error())));
+            return lost(QStringLiteral("Tonausgabe startet nicht (Fehler %1)").arg(int(m_sink->error())));
+        return true;
     }
 
-    // The last step on the worker: no stream, no library thread left.
-    void finish()
-    {
-        dropSink();
-        stopEspeak();
-    }
-
-private:
     void dropSink()
     {
         if (!m_sink)
@@ -137,11 +170,12 @@ private:
         return true;
     }
 
-    // One warning for each time the sound goes away; the device is asked
-    // again for the next word.
+    // One warning for each time the sound goes away; what waits is dropped,
+    // and the device is asked again for the next utterance.
     bool lost(const QString &why)
     {
         m_deviceReady = false;
+        m_queue.clear();
         if (!std::exchange(m_outage, true))
             warn(QStringLiteral("stumm: %1").arg(why));
         return false;
@@ -153,6 +187,7 @@ private:
     bool m_deviceReady = false;
     bool m_outage = false;
     Pronunciations m_table;
+    UtteranceQueue m_queue;
     QAudioDevice m_device;
     QAudioFormat m_format;
     QAudioSink *m_sink = nullptr;

@@ -8,8 +8,9 @@ namespace speech {
 class Speaker {
 public:
     virtual ~Speaker() = default;
-    // Returns at once; new speech cuts off the old.
-    virtual void say(const QString &word) = 0;
+    // Returns at once. What is said waits until what was said before is
+    // over; only the same words again cut them off.
+    virtual void say(const QString &text) = 0;
 };
 
 // The speaker the game talks to, not owned; none (silence) until one is set.

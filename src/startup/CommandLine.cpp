@@ -15,7 +15,18 @@ struct Options {
     QCommandLineOption mute;
     QCommandLineOption scale;
     QCommandLineOption fullscreen;
+    QCommandLineOption tempo;
 };
+
+// A whole number of words a minute within the rates a teacher may choose.
+std::optional<int> readTempo(const QString &text)
+{
+    bool ok = false;
+    const int tempo = text.trimmed().toInt(&ok);
+    if (!ok || tempo < kSlowestTempo || tempo > kFastestTempo)
+        return std::nullopt;
+    return tempo;
+}
 
 Options addOptions(QCommandLineParser &parser)
 {
@@ -35,13 +46,19 @@ Options addOptions(QCommandLineParser &parser)
     QCommandLineOption fullscreen(QStringLiteral("fullscreen"),
                                   QStringLiteral("Legt eine dunkle Fläche über den übrigen Bildschirm, solange das "
                                                  "Spiel läuft: ein Klick daneben trifft nicht den Schreibtisch."));
+    QCommandLineOption tempo(QStringLiteral("tempo"),
+                             QStringLiteral("Spricht N Wörter in der Minute (%1 bis %2; ohne diese Angabe 110).")
+                                 .arg(kSlowestTempo)
+                                 .arg(kFastestTempo),
+                             QStringLiteral("N"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOption(check);
     parser.addOption(mute);
+    parser.addOption(tempo);
     parser.addOption(scale);
     parser.addOption(fullscreen);
-    return {help, version, check, mute, scale, fullscreen};
+    return {help, version, check, mute, scale, fullscreen, tempo};
 }
 
 } // namespace
@@ -49,7 +66,7 @@ Options addOptions(QCommandLineParser &parser)
 CommandLine readCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    const auto [help, version, check, mute, scale, fullscreen] = addOptions(parser);
+    const auto [help, version, check, mute, scale, fullscreen, tempo] = addOptions(parser);
     CommandLine line;
     if (!parser.parse(arguments)) {
         line.action = CommandLine::Action::Error;
@@ -61,6 +78,10 @@ CommandLine readCommandLine(const QStringList &arguments)
         line.action = CommandLine::Action::Error;
         line.error = QStringLiteral("Ungültige Größe bei --scale: ") + parser.value(scale)
                      + QStringLiteral(" (eine Zahl von 0,5 bis 4, etwa 1,5)");
+    } else if (parser.isSet(tempo) && !readTempo(parser.value(tempo))) {
+        line.action = CommandLine::Action::Error;
+        line.error = QStringLiteral("Ungültiges Tempo bei --tempo: ") + parser.value(tempo)
+                     + QStringLiteral(" (eine ganze Zahl von %1 bis %2, etwa 110)").arg(kSlowestTempo).arg(kFastestTempo);
     } else if (parser.isSet(help)) {
         line.action = CommandLine::Action::Help;
     } else if (parser.isSet(version)) {
@@ -72,6 +93,8 @@ CommandLine readCommandLine(const QStringList &arguments)
     if (parser.isSet(scale))
         line.scale = scaling::readScale(parser.value(scale));
     line.fullscreen = parser.isSet(fullscreen);
+    if (parser.isSet(tempo))
+        line.tempo = readTempo(parser.value(tempo));
     return line;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The program's command line: --check, --mute, --scale, --fullscreen, --help
+// The program's command line: --check, --mute, --tempo, --scale, --fullscreen, --help
 // and --version, read with Qt's parser before any window system is touched.
 #include <QString>
 #include <QStringList>
@@ -8,11 +8,16 @@
 
 namespace startup {
 
+// The speaking rates a teacher may choose, in words a minute.
+constexpr int kSlowestTempo = 80;
+constexpr int kFastestTempo = 180;
+
 struct CommandLine {
     enum class Action { Play, Check, Help, Version, Error };
     Action action = Action::Play;
     QString error; // one line, for Action::Error
     bool mute = false; // play without speech
+    std::optional<int> tempo; // words a minute; none: the voice's own
     std::optional<double> scale; // none: fitted to the screen
     bool fullscreen = false; // a dark backdrop over the rest of the screen
 };
