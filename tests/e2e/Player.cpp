@@ -52,11 +52,16 @@ void makeProgramFolder(const QString &folder, const QStringList &pictures)
         fail(QStringLiteral("only %1 of the word pictures found in %2").arg(copied).arg(shipped.path()));
 }
 
-Rect enterName(Game &game, const Rect &splash, const QString &name, const QString &shot)
+Rect enterName(Game &game, const Rect &splash, const QString &name, const QString &shot, std::optional<QPoint> leadOnAt)
 {
     const qint64 pid = game.process.processId();
-    say(QStringLiteral("a key on the splash screen"));
-    key(splash, QStringLiteral("space"));
+    if (leadOnAt) {
+        say(QStringLiteral("a click on the splash screen at %1,%2").arg(leadOnAt->x()).arg(leadOnAt->y()));
+        click(splash, leadOnAt->x(), leadOnAt->y());
+    } else {
+        say(QStringLiteral("a key on the splash screen"));
+        key(splash, QStringLiteral("space"));
+    }
     game.waitFor(QStringLiteral("load frmStart"));
     game.waitFor(QStringLiteral("unload frmSplash"));
     const Rect start = waitForWindow(pid, 800, 600, QStringLiteral("name entry"));

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace e2e {
 
@@ -27,10 +28,12 @@ extern const QStringList kPictures;
 // the name Pilz3, its twin as Pilz3@2x).
 void makeProgramFolder(const QString &folder, const QStringList &pictures);
 
-// From the splash screen to the board: a key leads on, the name is typed as a
-// child types it, then Enter. `shot` names a screenshot of the name entry
-// screen (none if empty).
-Rect enterName(Game &game, const Rect &splash, const QString &name, const QString &shot = {});
+// From the splash screen to the board: a key leads on, or a click at
+// `leadOnAt` (a layout point of the splash screen) where given; the name is
+// typed as a child types it, then Enter. `shot` names a screenshot of the
+// name entry screen (none if empty).
+Rect enterName(Game &game, const Rect &splash, const QString &name, const QString &shot = {},
+               std::optional<QPoint> leadOnAt = {});
 
 struct Tile {
     int index;

@@ -1,6 +1,7 @@
 // A whole game as a child plays it. The real program runs in an X server of
 // this test's own and is played with mouse clicks and key presses through
-// xdotool: a key on the splash screen, a name with an umlaut, five rounds
+// xdotool: the parental gate of a link on the splash screen, a click on its
+// disclaimer, a name with an umlaut, five rounds
 // with some deliberate mistakes, the evaluation and "E N D E". The game's
 // diagnostic log tells the test its scale, what is on the board (which tile
 // carries which letter) and when each step has happened; clicks go to the
@@ -22,6 +23,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -58,6 +60,77 @@ ScaleLine expectScale(Game &game, double scale, bool fitted)
     return line;
 }
 
+// ---- the splash screen's links -----------------------------------------------
+
+// On the splash screen (656 x 475): the logo and the disclaimer below the credits.
+const QPoint kLogo(8 + 208 + 118, 8 + 280 + 27);
+const QPoint kDisclaimer(8 + 16 + 300, 8 + 232 + 20);
+// On the parental gate (400 x 210): the number's box and "Öffnen".
+constexpr int kGateWidth = 400;
+constexpr int kGateHeight = 210;
+const QPoint kGateBox(200, 120);
+const QPoint kGateOpen(320, 174);
+
+void expectNothingOpened(const QString &opened, const QString &after)
+{
+    pause(1000); // time for a browser to start, were one started
+    if (QFile::exists(opened))
+        fail(QStringLiteral("%1 opened a link").arg(after));
+}
+
+// The logo's gate: a child's keys and clicks, a wrong number, then the
+// adult's step, which the game's log tells the number for.
+void passTheGate(Game &game, const Rect &splash, const QString &opened)
+{
+    say(QStringLiteral("click on the logo"));
+    click(splash, kLogo.x(), kLogo.y());
+    int asked = game.waitFor(QStringLiteral("gate asks for (\\d+)")).captured(1).toInt();
+    game.waitFor(QStringLiteral("load frmTor"));
+    const Rect gate = waitForWindow(game.process.processId(), kGateWidth, kGateHeight, QStringLiteral("parental gate"));
+    const QStringList stacked = stackingOrder();
+    if (stacked.indexOf(gate.window) < stacked.indexOf(splash.window))
+        fail(QStringLiteral("the gate lies behind the splash screen"));
+    screenshot(QStringLiteral("1-gate"));
+    expectNothingOpened(opened, QStringLiteral("a click on the logo"));
+
+    // A child's keys and clicks, the same every run: none of them reaches
+    // "Öffnen", and Enter alone sends nothing.
+    QRandomGenerator dice(11);
+    const QStringList keys = {"1", "4", "7", "9", "a", "m", "Return", "KP_Enter", "space", "Tab", "Escape", "BackSpace"};
+    for (int n = 0; n < 20; ++n) {
+        if (dice.bounded(3) == 0)
+            click(gate, int(dice.bounded(20, kGateWidth - 20)), int(dice.bounded(10, 145)));
+        else
+            key(gate, keys.at(int(dice.bounded(int(keys.size())))));
+    }
+    // A wrong number sent: a new number is asked.
+    click(gate, kGateBox.x(), kGateBox.y());
+    type(gate, QString::number(asked == 99 ? 98 : asked + 1));
+    click(gate, kGateOpen.x(), kGateOpen.y());
+    asked = game.waitFor(QStringLiteral("gate asks for (\\d+)")).captured(1).toInt();
+    expectNothingOpened(opened, QStringLiteral("a child's keys and clicks on the gate"));
+    if (game.logged(QStringLiteral("load frmStart")) || game.logged(QStringLiteral("unload frmTor")))
+        fail(QStringLiteral("keys or clicks on the gate closed it or led on"));
+
+    say(QStringLiteral("the adult's step: %1").arg(asked));
+    click(gate, kGateBox.x(), kGateBox.y());
+    type(gate, QString::number(asked));
+    click(gate, kGateOpen.x(), kGateOpen.y());
+    game.waitFor(QStringLiteral("link \"www.berufskolleg-velmor.example\" opened"));
+    game.waitFor(QStringLiteral("unload frmTor"));
+    const QDeadlineTimer browserDeadline(remainingMs(15'000));
+    while (!QFile::exists(opened) && !browserDeadline.hasExpired())
+        pause(100);
+    QFile openedFile(opened);
+    if (!openedFile.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("the adult's step opened nothing"));
+    const QString url = QString::fromUtf8(openedFile.readAll()).trimmed();
+    if (url != u"http://www.berufskolleg-velmor.example")
+        fail(QStringLiteral("the adult's step opened \"%1\"").arg(url));
+    if (game.logged(QStringLiteral("load frmStart")))
+        fail(QStringLiteral("the adult's step left the splash screen"));
+}
+
 // ---- the games ---------------------------------------------------------------
 
 void playWholeGame(Game &game, const QString &folder)
@@ -76,28 +149,19 @@ void playWholeGame(Game &game, const QString &folder)
     const qint64 pid = game.process.processId();
     expectScale(game, 1.25, true);
 
-    // The splash screen. The logo opens the college's page (here: the
-    // stand-in browser) and leaves the splash screen open; a key leads on.
+    // The splash screen. The logo shows the parental gate and opens
+    // nothing; a child's keys and clicks on the gate open nothing either;
+    // the adult's step opens the college's page (here: the stand-in
+    // browser) and leaves the splash screen open. A click on the
+    // disclaimer then leads on.
     game.waitFor(QStringLiteral("load frmSplash"));
     const Rect splash = waitForWindow(pid, 656, 475, QStringLiteral("splash"));
     expectOutOfTaskbar(splash, QStringLiteral("splash"));
     screenshot(QStringLiteral("1-splash"));
-    say(QStringLiteral("click on the logo"));
-    click(splash, 8 + 208 + 118, 8 + 280 + 27);
-    const QDeadlineTimer browserDeadline(remainingMs(15'000));
-    while (!QFile::exists(opened) && !browserDeadline.hasExpired())
-        pause(100);
-    QFile openedFile(opened);
-    if (!openedFile.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("the logo opened nothing"));
-    const QString url = QString::fromUtf8(openedFile.readAll()).trimmed();
-    if (url != u"http://www.berufskolleg-velmor.example")
-        fail(QStringLiteral("the logo opened \"%1\"").arg(url));
-    if (game.logged(QStringLiteral("load frmStart")))
-        fail(QStringLiteral("a click on the logo left the splash screen"));
+    passTheGate(game, splash, opened);
 
     const QString name = QStringLiteral("Jörg");
-    const Rect board = enterName(game, splash, name, QStringLiteral("2-name-entry"));
+    const Rect board = enterName(game, splash, name, QStringLiteral("2-name-entry"), kDisclaimer);
     expectOnScreen(board, QStringLiteral("board"));
     Player player(game, board);
     player.playToTheEnd(name, QStringLiteral("5-evaluation"));

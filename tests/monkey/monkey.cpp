@@ -60,6 +60,12 @@ const QRect kWeiter(648, 480, 137, 29);
 const QRect kCloseButton(8, 536, 25, 25);
 // On the splash screen: the logo, the college, the school, the mail address.
 const QPoint kSplashLinks[] = {{334, 315}, {118, 232}, {408, 232}, {275, 411}};
+// The parental gate a link shows (400 x 210): its text and box, where a
+// click closes nothing, and "Zurück".
+constexpr int kGateWidth = 400;
+constexpr int kGateHeight = 210;
+const QRect kGateAbove(0, 0, kGateWidth, 150);
+const QPoint kGateBack(80, 174);
 // On the evaluation (732 x 579).
 const QRect kEndeButton(0, 0, 729, 25);
 // The feedback windows are told apart by their widths.
@@ -227,7 +233,8 @@ PictureFolder makePictureFolder(const QString &programFolder, Dice &dice)
     return pictures;
 }
 
-// Links open through this script, which notes the address.
+// A link would open through this script, which notes the address: a
+// child's play never passes the parental gate, so it notes none.
 QString makeBrowser(const QString &folder, const QString &opened)
 {
     const QString browser = folder + QStringLiteral("/browser.sh");
@@ -367,17 +374,31 @@ private:
 
     // ---- the screens ----------------------------------------------------
 
-    // Clicks on the links, which open the stand-in browser and stay on the
-    // splash screen; a key or a click elsewhere leads on.
+    // Clicks on the links, which show the parental gate: keys and clicks on
+    // it open nothing, "Zurück" closes it. A key or a click elsewhere leads on.
     void splash()
     {
         const Rect splash = waitForWindow(m_game.process.processId(), 656, 475, QStringLiteral("splash"));
         for (int noise = m_dice.below(3); noise > 0; --noise) {
             say(QStringLiteral("splash: a link"));
             clickAt(splash.at(kSplashLinks[m_dice.below(4)]));
-            pump(200);
+            pumpUntil([&] { return m_referee.isLoaded(QStringLiteral("frmTor")); }, kAnswerMs, "a link showed no gate");
+            const Rect gate = waitForWindow(m_game.process.processId(), kGateWidth, kGateHeight, QStringLiteral("gate"));
+            for (int n = m_dice.between(1, 4); n > 0; --n) {
+                if (m_dice.chance(50))
+                    noiseKey(gate, m_dice.pick({"4", "7", "a", "Return", "space", "Tab", "Escape", "BackSpace"}));
+                else
+                    clickAt(gate.at(m_dice.inside(kGateAbove, 2)));
+                pump(100);
+            }
+            closeGate();
         }
         while (!m_referee.isLoaded(QStringLiteral("frmStart"))) {
+            // A click elsewhere can hit a link as well.
+            if (m_referee.isLoaded(QStringLiteral("frmTor"))) {
+                closeGate();
+                continue;
+            }
             if (m_dice.chance(50)) {
                 noiseKey(splash, m_dice.pick({"space", "a", "Return", "Escape", "m"}));
             } else {
@@ -386,6 +407,14 @@ private:
             // A key that comes late would go to the name box.
             pump(600);
         }
+    }
+
+    void closeGate()
+    {
+        const Rect gate = waitForWindow(m_game.process.processId(), kGateWidth, kGateHeight, QStringLiteral("gate"));
+        say(QStringLiteral("gate: Zurück"));
+        clickAt(gate.at(kGateBack));
+        pumpUntil([&] { return !m_referee.isLoaded(QStringLiteral("frmTor")); }, kAnswerMs, "the gate stays");
     }
 
     void clearNameBox(const Rect &start)
@@ -801,8 +830,7 @@ int playGame(quint32 seed)
         QFile addresses(opened);
         if (addresses.open(QIODevice::ReadOnly)) {
             for (const QString &address : QString::fromUtf8(addresses.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
-                if (!address.contains(QStringLiteral(".example")))
-                    fail(QStringLiteral("a link opened %1").arg(address));
+                fail(QStringLiteral("a child's clicks and keys opened %1").arg(address));
             }
         }
         std::printf("PASS seed %u: name \"%s\", Richtige %d, Fehler %d, left out %s, %.0f s\n", seed,
