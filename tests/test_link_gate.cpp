@@ -44,8 +44,8 @@ private slots:
     void numberWords_data();
     void numberWords();
     void asksInWords();
-    void boxTakesTwoTypedDigits_data();
-    void boxTakesTwoTypedDigits();
+    void boxTakesThreeTypedDigits_data();
+    void boxTakesThreeTypedDigits();
     void adultsStepOpensOnce();
     void closesWithoutOpening_data();
     void closesWithoutOpening();
@@ -106,6 +106,13 @@ void TestLinkGate::numberWords_data()
     QTest::newRow("66") << 66 << "sechsundsechzig";
     QTest::newRow("70") << 70 << "siebzig";
     QTest::newRow("99") << 99 << "neunundneunzig";
+    QTest::newRow("100") << 100 << "einhundert";
+    QTest::newRow("101") << 101 << "einhunderteins";
+    QTest::newRow("111") << 111 << "einhundertelf";
+    QTest::newRow("200") << 200 << "zweihundert";
+    QTest::newRow("347") << 347 << "dreihundertsiebenundvierzig";
+    QTest::newRow("910") << 910 << "neunhundertzehn";
+    QTest::newRow("999") << 999 << "neunhundertneunundneunzig";
 }
 
 void TestLinkGate::numberWords()
@@ -121,7 +128,7 @@ void TestLinkGate::asksInWords()
     QVERIFY(QTest::qWaitForWindowActive(gate));
     QVERIFY(gate->isModal());
     QVERIFY(gate->isWindow() && gate->parentWidget() == m_owner);
-    QVERIFY(gate->number() >= 10 && gate->number() <= 99);
+    QVERIFY(gate->number() >= 100 && gate->number() <= 999);
     QCOMPARE(gate->lblFrage->text(), QStringLiteral("Für Erwachsene: Um die Seite zu öffnen, geben Sie die Zahl %1 in Ziffern ein.")
                                          .arg(links::germanNumberWord(gate->number())));
     QCOMPARE(QApplication::focusWidget(), gate->txtZahl);
@@ -134,20 +141,20 @@ void TestLinkGate::asksInWords()
     QVERIFY(gate->lblFrage->text().startsWith(QStringLiteral("Für Erwachsene: Um eine E-Mail zu schreiben, geben Sie die Zahl ")));
 }
 
-void TestLinkGate::boxTakesTwoTypedDigits_data()
+void TestLinkGate::boxTakesThreeTypedDigits_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("holds");
     // '#' stands for Backspace, '\r' for Enter.
-    QTest::newRow("two digits") << "47" << "47";
-    QTest::newRow("no third digit") << "473" << "47";
-    QTest::newRow("a letter empties it") << "4a7" << "7";
-    QTest::newRow("a blank empties it") << "47 " << "";
-    QTest::newRow("Enter empties it") << "47\r" << "";
-    QTest::newRow("Backspace corrects") << "48#7" << "47";
+    QTest::newRow("three digits") << "347" << "347";
+    QTest::newRow("no fourth digit") << "3471" << "347";
+    QTest::newRow("a letter empties it") << "34a7" << "7";
+    QTest::newRow("a blank empties it") << "347 " << "";
+    QTest::newRow("Enter empties it") << "347\r" << "";
+    QTest::newRow("Backspace corrects") << "348#7" << "347";
 }
 
-void TestLinkGate::boxTakesTwoTypedDigits()
+void TestLinkGate::boxTakesThreeTypedDigits()
 {
     QFETCH(QString, typed);
     QFETCH(QString, holds);
@@ -172,7 +179,7 @@ void TestLinkGate::adultsStepOpensOnce()
     const int asked = gate->number();
 
     // A wrong number: nothing opens, the box empties and another number is asked.
-    typeNumberAndOpen(gate, QString::number(asked == 99 ? 98 : asked + 1));
+    typeNumberAndOpen(gate, QString::number(asked == 999 ? 998 : asked + 1));
     QVERIFY(m_opened.isEmpty());
     QVERIFY(!gate->isUnloaded());
     QCOMPARE(gate->txtZahl->text(), QString());

@@ -8,8 +8,8 @@ namespace links {
 
 AnswerField::AnswerField(QWidget *parent) : QLineEdit(parent)
 {
-    setMaxLength(2);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), this));
+    setMaxLength(3);
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
     setAlignment(Qt::AlignCenter);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);

@@ -1,8 +1,8 @@
 #pragma once
-// The parental gate's answer box: two digits at most, typed. Any other key
+// The parental gate's answer box: three digits at most, typed. Any other key
 // that writes something (a letter, a blank, Enter) empties it, so a child's
-// random keys leave the right number in it only when its two digits are the
-// last two keys pressed. Nothing arrives by pasting or dropping.
+// random keys leave the right number in it only when its three digits are the
+// last three keys pressed. Nothing arrives by pasting or dropping.
 #include <QLineEdit>
 
 namespace links {

@@ -4,9 +4,11 @@
 
 namespace links {
 
-QString germanNumberWord(int number)
+namespace {
+
+// 10 to 99.
+QString tensWord(int number)
 {
-    Q_ASSERT(number >= 10 && number <= 99);
     static const char *const teens[] = {"zehn",     "elf",      "zwölf",    "dreizehn", "vierzehn",
                                         "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
     // The unit before "und": "ein", not "eins".
@@ -19,6 +21,23 @@ QString germanNumberWord(int number)
     if (number % 10 == 0)
         return ten;
     return QString::fromUtf8(units[number % 10]) + QStringLiteral("und") + ten;
+}
+
+} // namespace
+
+QString germanNumberWord(int number)
+{
+    Q_ASSERT(number >= 10 && number <= 999);
+    static const char *const ones[] = {"", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"};
+    if (number < 100)
+        return tensWord(number);
+    // "ein" before "hundert", "eins" at the end: einhunderteins.
+    const QString hundred = (number / 100 == 1 ? QStringLiteral("ein") : QString::fromUtf8(ones[number / 100]))
+                            + QStringLiteral("hundert");
+    const int rest = number % 100;
+    if (rest == 0)
+        return hundred;
+    return hundred + (rest < 10 ? QString::fromUtf8(ones[rest]) : tensWord(rest));
 }
 
 } // namespace links

@@ -30,7 +30,7 @@ std::optional<QRandomGenerator> &seededNumbers()
 int drawNumber()
 {
     QRandomGenerator *source = seededNumbers() ? &*seededNumbers() : QRandomGenerator::global();
-    return int(source->bounded(10, 100));
+    return int(source->bounded(100, 1000));
 }
 
 QString question(const QString &target, int number)
@@ -139,7 +139,7 @@ void frmTor::finish(bool opened)
 {
     if (isUnloaded())
         return;
-    qCInfo(lcLinks).noquote() << QStringLiteral("link \"%1\" %2").arg(m_target, opened ? "opened" : "not opened");
+    qCInfo(lcSpeech).noquote() << QStringLiteral("link \"%1\" %2").arg(m_target, opened ? "opened" : "not opened");
     unload();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The parental gate: a link of the splash screen leaves the game only after
 // an adult's step. A small window in front of the splash screen asks, in
-// words, for a two-digit number to be typed in digits; only that number and
+// words, for a three-digit number to be typed in digits; only that number and
 // a click on "Öffnen" open the link. A wrong try empties the box and draws
 // a new number. "Zurück", half a minute without the right number, or the
 // splash screen leading on close the gate and open nothing.

@@ -7,8 +7,8 @@
 Q_DECLARE_LOGGING_CATEGORY(lcGame)     // rounds, tiles, clicks, the evaluation
 Q_DECLARE_LOGGING_CATEGORY(lcWindow)   // windows loaded and unloaded
 Q_DECLARE_LOGGING_CATEGORY(lcPictures) // picture files that are left out or missing
-Q_DECLARE_LOGGING_CATEGORY(lcLinks)    // web and mail addresses that could not be opened
-Q_DECLARE_LOGGING_CATEGORY(lcSpeech)   // words spoken; one warning when the game goes silent
+Q_DECLARE_LOGGING_CATEGORY(lcLinks)    // web and mail addresses that could not be opened; the gate's number
+Q_DECLARE_LOGGING_CATEGORY(lcSpeech)   // what is said, and the gate's links; one warning when the game goes silent
 
 #include <QString>
 

@@ -105,7 +105,7 @@ void passTheGate(Game &game, const Rect &splash, const QString &opened)
     }
     // A wrong number sent: a new number is asked.
     click(gate, kGateBox.x(), kGateBox.y());
-    type(gate, QString::number(asked == 99 ? 98 : asked + 1));
+    type(gate, QString::number(asked == 999 ? 998 : asked + 1));
     click(gate, kGateOpen.x(), kGateOpen.y());
     asked = game.waitFor(QStringLiteral("gate asks for (\\d+)")).captured(1).toInt();
     expectNothingOpened(opened, QStringLiteral("a child's keys and clicks on the gate"));
