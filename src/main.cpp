@@ -93,15 +93,12 @@ int main(int argc, char *argv[])
         backdrop->show();
     }
 
-    platform::runGuarded([] {
-        // A bad picture folder is reported to the teacher before a child
-        // has typed a name.
-        assets::checkPictureFolder();
-        platform::Form::load<welcome::frmSplash>()->showPlain();
-    });
+    // A bad picture folder is reported to the teacher before a child has
+    // typed a name.
+    platform::runGuarded([] { assets::checkPictureFolder(); });
 
-    // The voice gets ready on its own thread once the splash is up, off the
-    // start-up path, so the first word sounds at once.
+    // The voice gets ready on its own thread, off the start-up path; the
+    // splash's greeting is the first thing it says.
     speech::EspeakSpeaker voice;
     speech::setMuted(line.mute);
     if (line.tempo)
@@ -110,6 +107,8 @@ int main(int argc, char *argv[])
         speech::setSpeaker(&voice);
         QTimer::singleShot(0, &voice, [&voice] { voice.warmUp(); });
     }
+    platform::runGuarded([] { platform::Form::load<welcome::frmSplash>()->showPlain(); });
+
     const int result = QApplication::exec();
     speech::setSpeaker(nullptr);
     // Every thread the game started ends before main returns, so the exit

@@ -146,7 +146,8 @@ void TestBoard::layoutBeforeLoad()
     QVERIFY(b->cmdWeiter->font().bold() && b->cmdWeiter->font().pointSizeF() >= 14);
     // Every caption fits beside its picture, within the button's border and
     // the room the style leaves around the text.
-    for (const QString &caption : {"zu Runde 2", "zu Runde 3", "zu Runde 4", "zu Runde 5", "Ende"}) {
+    const QStringList captions = {"zu Runde 2", "zu Runde 3", "zu Runde 4", "zu Runde 5", "Ende"};
+    for (const QString &caption : captions) {
         const int needed = b->cmdWeiter->fontMetrics().horizontalAdvance(caption) + b->cmdWeiter->iconSize().width() + 4 + 2 * 8;
         QVERIFY2(needed <= button.width(), qPrintable(caption));
     }

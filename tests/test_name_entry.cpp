@@ -5,6 +5,7 @@
 #include "board/frmOberflaeche.h"
 #include "platform/Log.h"
 #include "session/Module1.h"
+#include "speech/Speaker.h"
 #include "welcome/ChildName.h"
 #include "welcome/frmStart.h"
 
@@ -27,6 +28,7 @@ class TestNameEntry : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase() { speech::setSpeaker(nullptr); }
     void init();
     void cleanup();
     void opensReadyForTyping();
@@ -44,6 +46,10 @@ private:
     // Qt Test's own message handler would replace if it came earlier.
     std::unique_ptr<testsupport::ProgramFolder> m_folder;
     QPointer<welcome::frmStart> m_start;
+    struct : speech::Speaker {
+        QStringList said;
+        void say(const QString &text) override { said << text; }
+    } m_voice;
 };
 
 void TestNameEntry::initTestCase()
@@ -55,12 +61,15 @@ void TestNameEntry::initTestCase()
         m_folder->addWordPicture(word + QStringLiteral(".png"));
     m_folder->addTilesFor(words);
     m_folder->addFrames();
+    m_folder->addFile("ansagen.txt", "name\tWie heißt du?\nname-fehlt\tDein Name fehlt.\n");
+    speech::setSpeaker(&m_voice);
 }
 
 void TestNameEntry::init()
 {
     testsupport::clearLog();
     Module1::strName = QStringLiteral("vorher");
+    m_voice.said.clear();
     m_start = platform::Form::load<welcome::frmStart>();
     m_start->showPlain();
     QVERIFY(QTest::qWaitForWindowActive(m_start));
@@ -150,6 +159,10 @@ void TestNameEntry::nameCheck()
         QCOMPARE(m_start->txtName->text(), QString());
         QCOMPARE(QApplication::focusWidget(), m_start->txtName);
         QVERIFY(!lines.contains(QStringLiteral("load frmOberflaeche")));
+        // Said, and shown: the box flashes and ends as it was.
+        QCOMPARE(m_voice.said, QStringList({"Wie heißt du?", "Dein Name fehlt."}));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_start->txtName->styleSheet().isEmpty(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_start->txtName->styleSheet().isEmpty(), 3000);
     }
 }
 

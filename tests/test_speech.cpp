@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 #include "speech/Aussprache.h"
 #include "speech/Espeak.h"
+#include "speech/Guidance.h"
+#include "speech/TableFile.h"
 #include "speech/UtteranceQueue.h"
 #include "startup/Program.h"
 #include "words/FileNameWord.h"
@@ -93,6 +95,9 @@ private slots:
     void rateChangesTheLength();
     void utterancesWaitTheirTurn_data();
     void utterancesWaitTheirTurn();
+    void phrasesTheTeacherCanChange_data();
+    void phrasesTheTeacherCanChange();
+    void shippedPhrasesAreSaid();
 
 private:
     int m_rate = 0;
@@ -362,6 +367,68 @@ void TestSpeech::utterancesWaitTheirTurn()
     }
     QCOMPARE(started, starts);
     QCOMPARE(queue.playing().value_or(QString()) + " | " + queue.waiting().join(u' '), left);
+}
+
+void TestSpeech::phrasesTheTeacherCanChange_data()
+{
+    QTest::addColumn<QByteArray>("teacher"); // the teacher's ansagen.txt; empty: none
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("evaluation");
+    QTest::addColumn<QString>("tryAgain");
+    QTest::newRow("shipped") << QByteArray() << "Mia" << "Du hast es geschafft, Mia!" << "Versuch es noch einmal.";
+    QTest::newRow("the teacher's own, first")
+        << QByteArray("auswertung\tSuper, {name}, bis morgen!\n") << "Mia" << "Super, Mia, bis morgen!"
+        << "Versuch es noch einmal.";
+    QTest::newRow("a key left silent") << QByteArray("nochmal\t\n") << "Mia" << "Du hast es geschafft, Mia!" << "";
+    QTest::newRow("a broken line: the shipped one")
+        << QByteArray("nochmal\tNoch \xe4 mal\n") << "Mia" << "Du hast es geschafft, Mia!" << "Versuch es noch einmal.";
+    QTest::newRow("a name is text, never phonemes or markup")
+        << QByteArray() << "[[a:]]<b>Tom" << "Du hast es geschafft, a:bTom!" << "Versuch es noch einmal.";
+    QTest::newRow("a name the voice cannot say") << QByteArray() << QString::fromUtf8("李") << "Du hast es geschafft, !"
+                                                 << "Versuch es noch einmal.";
+    QTest::newRow("a name like a placeholder") << QByteArray() << "{name}" << "Du hast es geschafft, {name}!"
+                                               << "Versuch es noch einmal.";
+}
+
+void TestSpeech::phrasesTheTeacherCanChange()
+{
+    QFETCH(QByteArray, teacher);
+    QFETCH(QString, name);
+    QFETCH(QString, evaluation);
+    QFETCH(QString, tryAgain);
+    testsupport::ProgramFolder folder; // the installed game: no table beside the program
+    QTemporaryDir home, system;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_DIRS", system.path().toUtf8());
+    QDir(system.path()).mkpath("plimbaro");
+    writeText(system.path() + "/plimbaro/ansagen.txt",
+              "nochmal\tVersuch es noch einmal.\nauswertung\tDu hast es geschafft, {name}!\n");
+    if (!teacher.isEmpty()) {
+        QDir(home.path()).mkpath("plimbaro");
+        writeText(home.path() + "/plimbaro/ansagen.txt", teacher);
+    }
+    speech::forgetPhrases();
+    QCOMPARE(speech::phrase(speech::Cue::Evaluation, name), evaluation);
+    QCOMPARE(speech::phrase(speech::Cue::TryAgain), tryAgain);
+    QCOMPARE(speech::phrase(speech::Cue::Splash), QString()); // no line: nothing said
+    qunsetenv("XDG_DATA_DIRS");
+}
+
+void TestSpeech::shippedPhrasesAreSaid()
+{
+    // Every occasion has its phrase, and the voice says each clearly.
+    startup::setProgramFolder(QStringLiteral(PLIMBARO_SOURCE_DIR "/data"));
+    speech::forgetPhrases();
+    const QList<speech::Cue> cues = {speech::Cue::Splash,        speech::Cue::NameEntry, speech::Cue::NameMissing,
+                                     speech::Cue::ChoosePicture, speech::Cue::TryAgain,  speech::Cue::WordRight,
+                                     speech::Cue::NextRound,     speech::Cue::LastRound, speech::Cue::Evaluation};
+    for (speech::Cue cue : cues) {
+        const QString text = speech::phrase(cue, QStringLiteral("Jörg"));
+        QVERIFY2(!text.isEmpty(), qPrintable(QString::number(int(cue))));
+        const double length = seconds(speech::synthesize(text), m_rate);
+        QVERIFY2(length > 0.3 && length < speech::kMaxUtteranceSeconds, qPrintable(text + QString(": %1 s").arg(length)));
+    }
+    speech::forgetPhrases();
 }
 
 QTEST_MAIN(TestSpeech)

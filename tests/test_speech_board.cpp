@@ -1,5 +1,6 @@
-// When the board speaks: as the tiles appear, on a click on the pot while
-// they lie out, and when the word is complete; never otherwise, never muted.
+// When the board speaks: the word as the tiles appear, on a click on the pot
+// while they lie out, and when the word is complete, and the phrases that
+// lead the child through a round; never otherwise, never muted.
 #include "TestSupport.h"
 #include "board/Random.h"
 #include "board/frmOberflaeche.h"
@@ -48,6 +49,7 @@ void TestSpeechBoard::speaksAtTheRightMoments()
         folder.addWordPicture("Schule" + QString::number(i) + ".png");
     folder.addTilesFor({"Schule"});
     folder.addFrames();
+    folder.addFile("ansagen.txt", "bild\tBild!\nnochmal\tNochmal!\nrichtig\tRichtig!\nweiter\tPfeil!\n");
     board::seedRandom(3);
     testsupport::clearLog();
     Module1::strName = "Mia";
@@ -74,7 +76,7 @@ void TestSpeechBoard::speaksAtTheRightMoments()
             potClick(); // while the pot shakes
         b->tmrBox_Timer();
     }
-    QCOMPARE(recorder.words.size(), muted ? 0 : 1);
+    QCOMPARE(recorder.words, muted ? QStringList() : QStringList({"Bild!", "Schule"}));
 
     const QList<int> order = testsupport::tilesInSpellingOrder();
     b->picLetter_Click(order[0]);
@@ -82,7 +84,7 @@ void TestSpeechBoard::speaksAtTheRightMoments()
     potClick();
     const quint8 punkte = Module1::bytPunkte;
     const quint8 fehler = Module1::bytFehler;
-    QCOMPARE(recorder.words.size(), muted ? 0 : 3);
+    QCOMPARE(recorder.words.size(), muted ? 0 : 4);
     for (int unit = 1; unit < order.size(); ++unit)
         b->picLetter_Click(order[unit]);
     QCOMPARE(Module1::bytPunkte, quint8(punkte + order.size() - 1)); // the pot counted nothing
@@ -90,15 +92,18 @@ void TestSpeechBoard::speaksAtTheRightMoments()
     potClick(); // complete, tiles still gliding
     QTRY_VERIFY_WITH_TIMEOUT(!b->cmdWeiter->isHidden(), 10000);
     potClick(); // after the praise
-    QCOMPARE(richtigOpenedAfter.size(), muted ? 0 : 4);
-    QCOMPARE(recorder.words, muted ? QStringList() : QStringList(4, "Schule"));
+    const QStringList spoken = {"Bild!", "Schule", "Schule", "Schule", "Richtig!", "Schule"};
+    QCOMPARE(richtigOpenedAfter, muted ? QStringList() : spoken);
+    QCOMPARE(recorder.words, muted ? QStringList() : spoken + QStringList{"Pfeil!"});
     QCOMPARE(testsupport::logLinesStartingWith("speak ").size(), recorder.words.size());
     if (!muted)
-        QCOMPARE(testsupport::logLinesStartingWith("speak ").first(), QString("speak \"Schule\""));
+        QCOMPARE(testsupport::logLinesStartingWith("speak ").at(1), QString("speak \"Schule\""));
 
     b->cmdWeiter_Click(); // next round: the pot is silent again until the tiles lie out
     potClick();
-    QCOMPARE(recorder.words.size(), muted ? 0 : 4);
+    QCOMPARE(recorder.words.size(), muted ? 0 : 8);
+    if (!muted)
+        QCOMPARE(recorder.words.last(), QString("Bild!"));
     b->unload();
     delete b.data();
 }

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "screens/frmAuswertung.h"
 #include "session/Module1.h"
+#include "speech/Guidance.h"
 
 #include <algorithm>
 
@@ -40,8 +41,10 @@ void frmOberflaeche::NeueRunde()
     // The click on "Ende" sets up one more round only to close the board: no
     // draw then, so nothing in the picture folder can cost the child the
     // evaluation.
-    if (Module1::bytRunden == 0 || Module1::intRunde < Module1::bytRunden)
+    if (Module1::bytRunden == 0 || Module1::intRunde < Module1::bytRunden) {
         drawPictures();
+        speech::guide(speech::Cue::ChoosePicture);
+    }
 
     for (int slot = 0; slot < kPictures; ++slot)
         picBilder[slot]->move(kPictureLefts[slot], picBilder[slot]->y());

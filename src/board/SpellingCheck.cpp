@@ -7,6 +7,7 @@
 #include "screens/frmFehler.h"
 #include "screens/frmRichtig.h"
 #include "session/Module1.h"
+#include "speech/Guidance.h"
 #include "speech/Speaker.h"
 
 #include <QGuiApplication>
@@ -39,6 +40,7 @@ void frmOberflaeche::picLetter_Click(int Index)
             tmrGleiten->setEnabled(true);
         }
     } else {
+        speech::guide(speech::Cue::TryAgain);
         Form::load<screens::frmFehler>(this)->showModal();
         Module1::countUp(Module1::bytFehler);
         setScoreText();
@@ -101,10 +103,13 @@ void frmOberflaeche::tmrGleiten_Timer()
 void frmOberflaeche::praiseWord()
 {
     m_round.praised();
+    speech::guide(speech::Cue::WordRight);
     speech::say(m_round.strWort());
     Form::load<screens::frmRichtig>(this)->showModal();
     cmdWeiter->setEnabled(true);
     cmdWeiter->show();
+    const bool lastRound = Module1::intRunde + 1 == Module1::bytRunden;
+    speech::guide(lastRound ? speech::Cue::LastRound : speech::Cue::NextRound);
 }
 
 } // namespace board

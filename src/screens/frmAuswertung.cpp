@@ -6,6 +6,7 @@
 #include "platform/SystemColours.h"
 #include "platform/Units.h"
 #include "session/Module1.h"
+#include "speech/Guidance.h"
 
 using platform::kButtonText;
 using platform::kHighlightText;
@@ -67,6 +68,7 @@ void frmAuswertung::Form_Load()
     qCDebug(lcGame).noquote() << QStringLiteral("evaluation \"%1\": Richtige %2, Fehler %3")
                                      .arg(platform::printable(Module1::strName), QString::number(Module1::bytPunkte),
                                           QString::number(Module1::bytFehler));
+    speech::guide(speech::Cue::Evaluation, Module1::strName);
 }
 
 void frmAuswertung::cmdEnde_Click() { unload(); }

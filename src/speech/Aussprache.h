@@ -2,10 +2,8 @@
 // The pronunciation table: aussprache.txt in the data folders, one line per
 // word, `Wort<TAB>espeak input` (phonemes in [[...]] or a respelling). For
 // the few words the German voice gets wrong; a teacher adds lines in
-// ~/.local/share/plimbaro/aussprache.txt. A teacher's typo must never reach
-// the speech library unchecked, so the tables are read once per game, from
-// plain files of bounded size, and a line the voice could choke on is left
-// out with a warning that names the file and the line.
+// ~/.local/share/plimbaro/aussprache.txt. Read once per game, with the
+// checks of TableFile.h.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -13,8 +11,6 @@
 namespace speech {
 
 inline constexpr char16_t kTableName[] = u"aussprache.txt";
-// A table is a few lines; anything far larger is a mistake, not a table.
-inline constexpr qint64 kMaxTableBytes = 1024 * 1024;
 
 class Pronunciations {
 public:

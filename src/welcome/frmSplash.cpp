@@ -7,6 +7,7 @@
 #include "platform/Fatal.h"
 #include "platform/SystemColours.h"
 #include "platform/Units.h"
+#include "speech/Guidance.h"
 #include "startup/Program.h"
 
 #include <QKeyEvent>
@@ -157,6 +158,7 @@ void frmSplash::Form_Load()
     lblTitel->setText(startup::title());
     lblErklaerung->setText(asDisplayedLines(descriptionText()));
     lblversion->setText(versionText());
+    speech::guide(speech::Cue::Splash);
 }
 
 void frmSplash::leadOn()

@@ -4,9 +4,11 @@
 #include "board/frmOberflaeche.h"
 #include "platform/Fatal.h"
 #include "session/Module1.h"
+#include "speech/Guidance.h"
 
 #include "ChildName.h"
 
+#include <QTimer>
 #include <QValidator>
 
 using platform::guarded;
@@ -15,6 +17,9 @@ using platform::layoutFont;
 namespace welcome {
 
 namespace {
+
+constexpr int kBlinkMs = 200;
+constexpr int kBlinkSteps = 6; // on and off three times
 
 // Keeps out of the box what may not be in a name, typed or pasted.
 class NameFilter : public QValidator {
@@ -70,6 +75,8 @@ frmStart::frmStart() : Form(QStringLiteral("frmStart"), 800, 600)
     centreOnScreen();
 }
 
+void frmStart::Form_Load() { speech::guide(speech::Cue::NameEntry); }
+
 void frmStart::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
@@ -82,6 +89,8 @@ void frmStart::cmdOK_Click()
     if (!name) {
         txtName->setText(QString());
         txtName->setFocus();
+        speech::guide(speech::Cue::NameMissing);
+        blinkNameBox();
         return;
     }
     Module1::strName = *name;
@@ -91,5 +100,26 @@ void frmStart::cmdOK_Click()
 }
 
 void frmStart::cmdAbbr_Click() { unload(); }
+
+void frmStart::blinkNameBox()
+{
+    // Three flashes in a bit more than a second; a second Weiter meanwhile
+    // starts them again.
+    auto *blink = txtName->findChild<QTimer *>(QStringLiteral("blink"));
+    if (!blink) {
+        blink = new QTimer(txtName);
+        blink->setObjectName(QStringLiteral("blink"));
+        blink->setInterval(kBlinkMs);
+        connect(blink, &QTimer::timeout, txtName, [this, blink] {
+            const int left = blink->property("left").toInt() - 1;
+            blink->setProperty("left", left);
+            txtName->setStyleSheet(left % 2 == 1 ? QStringLiteral("QLineEdit { background: #ffe14d; }") : QString());
+            if (left <= 0)
+                blink->stop();
+        });
+    }
+    blink->setProperty("left", kBlinkSteps);
+    blink->start();
+}
 
 } // namespace welcome

@@ -24,7 +24,12 @@ public:
     void cmdAbbr_Click();
 
 protected:
+    void Form_Load() override;
     void showEvent(QShowEvent *event) override;
+
+private:
+    // Weiter without a name: the box flashes, so the child sees where to type.
+    void blinkNameBox();
 };
 
 } // namespace welcome

@@ -18,9 +18,6 @@ namespace {
 
 using namespace boardplaces;
 
-// On the evaluation (732 x 579): "E N D E" across its top.
-const QPoint kEndeButton(729 / 2, 12);
-
 } // namespace
 
 const QStringList kPictures = {"Maus", "Eule", "Schaf", "Ball", "Igel", "Stern", "Milch", "Käse"};
@@ -188,7 +185,7 @@ void Player::playToTheEnd(const QString &name, const QString &evaluationShot)
     if (beforeEnde)
         beforeEnde();
     say(QStringLiteral("E N D E"));
-    click(end, kEndeButton.x(), kEndeButton.y());
+    click(end, kEndeButton.center().x(), kEndeButton.center().y());
     m_game.waitFor(QStringLiteral("unload frmAuswertung"));
 
     // "E N D E" unloads the last window: the program ends, and ends well.

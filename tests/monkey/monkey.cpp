@@ -67,7 +67,6 @@ constexpr int kGateHeight = 210;
 const QRect kGateAbove(0, 0, kGateWidth, 150);
 const QPoint kGateBack(80, 174);
 // On the evaluation (732 x 579).
-const QRect kEndeButton(0, 0, 729, 25);
 // The feedback windows are told apart by their widths.
 constexpr int kRedWidth = 329;
 constexpr int kGreenWidth = 326;
@@ -685,8 +684,8 @@ private:
                 fail(QStringLiteral("%1 closed on %2").arg(form, what));
         }
         // The second click of a double click on the window lands on the
-        // board once the window has gone: on a wrong tile it rightly opens
-        // the next red window, which is answered in turn.
+        // board once the window has gone: a wrong tile there is not counted
+        // and opens no second red window.
         const bool byEnter = m_dice.chance(50);
         while (m_referee.isLoaded(form)) {
             const int events = m_referee.feedbackEvents();

@@ -3,6 +3,7 @@
 #include "board/frmOberflaeche.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
+#include "speech/Guidance.h"
 #include "startup/Program.h"
 #include "words/TileUnits.h"
 
@@ -120,9 +121,14 @@ ProgramFolder::ProgramFolder()
     ensureCapture();
     QDir(m_dir.path()).mkdir(QStringLiteral("bilder"));
     startup::setProgramFolder(m_dir.path());
+    speech::forgetPhrases(); // read again from this folder
 }
 
-ProgramFolder::~ProgramFolder() { startup::setProgramFolder(QString()); }
+ProgramFolder::~ProgramFolder()
+{
+    startup::setProgramFolder(QString());
+    speech::forgetPhrases();
+}
 
 void ProgramFolder::addImage(const QString &relativePath, QSize size, const QColor &colour)
 {

@@ -1,0 +1,88 @@
+#include "Guidance.h"
+
+#include "Espeak.h"
+#include "Speaker.h"
+#include "TableFile.h"
+
+#include "startup/Program.h"
+
+#include <QHash>
+
+#include <optional>
+
+namespace speech {
+
+namespace {
+
+QString keyOf(Cue cue)
+{
+    switch (cue) {
+    case Cue::Splash:
+        return QStringLiteral("start");
+    case Cue::NameEntry:
+        return QStringLiteral("name");
+    case Cue::NameMissing:
+        return QStringLiteral("name-fehlt");
+    case Cue::ChoosePicture:
+        return QStringLiteral("bild");
+    case Cue::TryAgain:
+        return QStringLiteral("nochmal");
+    case Cue::WordRight:
+        return QStringLiteral("richtig");
+    case Cue::NextRound:
+        return QStringLiteral("weiter");
+    case Cue::LastRound:
+        return QStringLiteral("ende");
+    case Cue::Evaluation:
+        return QStringLiteral("auswertung");
+    }
+    return {};
+}
+
+std::optional<QHash<QString, QString>> &phrases()
+{
+    static std::optional<QHash<QString, QString>> table;
+    return table;
+}
+
+const QHash<QString, QString> &phraseTable()
+{
+    if (!phrases()) {
+        QHash<QString, QString> table;
+        for (const QString &folder : startup::dataFolders()) {
+            for (const TableEntry &entry : readTableFile(folder + u'/' + QString::fromUtf16(kPhrasesName))) {
+                if (!table.contains(entry.key))
+                    table.insert(entry.key, entry.text);
+            }
+        }
+        phrases() = table;
+    }
+    return *phrases();
+}
+
+// A name as the voice reads it: plain text, never phonemes or markup, and
+// without the characters the voice does not speak.
+QString spokenName(const QString &name)
+{
+    QString spoken;
+    for (const QChar c : name) {
+        if (voiceTakes(c) && c != u'[' && c != u']' && c != u'<' && c != u'>' && c != u'&')
+            spoken += c;
+    }
+    return spoken.simplified();
+}
+
+} // namespace
+
+QString phrase(Cue cue, const QString &name)
+{
+    QString text = phraseTable().value(keyOf(cue));
+    text.replace(QStringLiteral("{name}"), spokenName(name));
+    return text.simplified();
+}
+
+void guide(Cue cue, const QString &name) { say(phrase(cue, name)); }
+
+void forgetPhrases() { phrases().reset(); }
+
+} // namespace speech
