@@ -8,36 +8,19 @@
 
 #include <QHash>
 
+#include <iterator>
 #include <optional>
 
 namespace speech {
 
 namespace {
 
-QString keyOf(Cue cue)
-{
-    switch (cue) {
-    case Cue::Splash:
-        return QStringLiteral("start");
-    case Cue::NameEntry:
-        return QStringLiteral("name");
-    case Cue::NameMissing:
-        return QStringLiteral("name-fehlt");
-    case Cue::ChoosePicture:
-        return QStringLiteral("bild");
-    case Cue::TryAgain:
-        return QStringLiteral("nochmal");
-    case Cue::WordRight:
-        return QStringLiteral("richtig");
-    case Cue::NextRound:
-        return QStringLiteral("weiter");
-    case Cue::LastRound:
-        return QStringLiteral("ende");
-    case Cue::Evaluation:
-        return QStringLiteral("auswertung");
-    }
-    return {};
-}
+// Each cue's key in the tables, in the order of Cue.
+constexpr const char *kKeys[] = {"start", "name", "name-fehlt", "bild", "nochmal",
+                                 "richtig", "weiter", "ende", "auswertung"};
+static_assert(std::size(kKeys) == size_t(Cue::Evaluation) + 1);
+
+QString keyOf(Cue cue) { return QString::fromLatin1(kKeys[size_t(cue)]); }
 
 std::optional<QHash<QString, QString>> &phrases()
 {
