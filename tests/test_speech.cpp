@@ -5,13 +5,16 @@
 #include "speech/Aussprache.h"
 #include "speech/Espeak.h"
 #include "speech/Guidance.h"
+#include "speech/Loudness.h"
 #include "speech/TableFile.h"
+#include "speech/TileSounds.h"
 #include "speech/UtteranceQueue.h"
 #include "startup/Program.h"
 #include "words/FileNameWord.h"
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -98,6 +101,11 @@ private slots:
     void phrasesTheTeacherCanChange_data();
     void phrasesTheTeacherCanChange();
     void shippedPhrasesAreSaid();
+    void everyTileSoundsClearAndEquallyLoud_data();
+    void everyTileSoundsClearAndEquallyLoud();
+    void tileSoundsTheTeacherCanChange_data();
+    void tileSoundsTheTeacherCanChange();
+    void levelledWordsNeverClip();
 
 private:
     int m_rate = 0;
@@ -429,6 +437,104 @@ void TestSpeech::shippedPhrasesAreSaid()
         QVERIFY2(length > 0.3 && length < speech::kMaxUtteranceSeconds, qPrintable(text + QString(": %1 s").arg(length)));
     }
     speech::forgetPhrases();
+}
+
+void TestSpeech::everyTileSoundsClearAndEquallyLoud_data()
+{
+    // Every tile the game ships, capitals too: the letters of data/c*.gif.
+    QTest::addColumn<QString>("letters");
+    const QRegularExpression tile(QStringLiteral("^c(.+)\\.gif$"));
+    int count = 0;
+    for (const QString &name : QDir(PLIMBARO_SOURCE_DIR "/data").entryList({"c*.gif"}, QDir::Files, QDir::Name)) {
+        if (const QRegularExpressionMatch m = tile.match(name); m.hasMatch() && !name.contains(u'@')) {
+            QTest::newRow(qPrintable(m.captured(1))) << m.captured(1);
+            ++count;
+        }
+    }
+    QVERIFY(count >= 2 * 26 + 2 * 3 + 1 + 2 * 6);
+}
+
+void TestSpeech::everyTileSoundsClearAndEquallyLoud()
+{
+    QFETCH(QString, letters);
+    startup::setProgramFolder(QStringLiteral(PLIMBARO_SOURCE_DIR "/data"));
+    speech::forgetSounds();
+    const QString input = speech::soundInput(letters);
+    speech::forgetSounds();
+    QVERIFY2(!input.isEmpty(), qPrintable(letters));
+    const QByteArray raw = speech::synthesize(input);
+    const speech::Loudness before = speech::measureLoudness(raw, m_rate);
+    const speech::Loudness after = speech::measureLoudness(speech::levelled(raw), m_rate);
+    const QString what = QStringLiteral("%1 \"%2\": %3 s, RMS %4 -> %5, peak %6")
+                             .arg(letters, input)
+                             .arg(after.seconds, 0, 'f', 3)
+                             .arg(before.rms, 0, 'f', 3)
+                             .arg(after.rms, 0, 'f', 3)
+                             .arg(after.peak, 0, 'f', 3);
+    qInfo().noquote() << what;
+    QVERIFY2(after.seconds >= 0.15 && after.seconds <= 1.0, qPrintable(what));
+    // One loudness for all: within 3 dB below the target (where the peak
+    // holds the gain back), never above it, never clipped.
+    QVERIFY2(after.rms >= speech::kTargetRms * 0.7 && after.rms <= speech::kTargetRms * 1.02, qPrintable(what));
+    QVERIFY2(after.peak <= speech::kMaxPeak + 0.001, qPrintable(what));
+}
+
+void TestSpeech::tileSoundsTheTeacherCanChange_data()
+{
+    QTest::addColumn<QByteArray>("teacher"); // the teacher's laute.txt; empty: none
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QString>("input");
+    QTest::newRow("shipped") << QByteArray() << "m" << "[[mmm]]";
+    QTest::newRow("a capital is its small letter") << QByteArray() << "M" << "[[mmm]]";
+    QTest::newRow("a capital group") << QByteArray() << "Sch" << "[[SSS]]";
+    QTest::newRow("a capital umlaut") << QByteArray() << QString::fromUtf8("Ä") << "[[E:]]";
+    QTest::newRow("the teacher's own, first") << QByteArray("m\t[[mmmm]]\n") << "M" << "[[mmmm]]";
+    QTest::newRow("a capital of the teacher's own") << QByteArray("M\t[[Em]]\n") << "M" << "[[Em]]";
+    QTest::newRow("... which leaves the small one") << QByteArray("M\t[[Em]]\n") << "m" << "[[mmm]]";
+    QTest::newRow("a new tile") << QByteArray("qu\t[[kvvv]]\n") << "Qu" << "[[kvvv]]";
+    QTest::newRow("an empty line keeps the shipped sound") << QByteArray("m\t\n") << "m" << "[[mmm]]";
+    QTest::newRow("a broken line: the shipped one") << QByteArray("m\t[[m\xe4]]\n") << "m" << "[[mmm]]";
+    QTest::newRow("no sound") << QByteArray() << "qu" << "";
+}
+
+void TestSpeech::tileSoundsTheTeacherCanChange()
+{
+    QFETCH(QByteArray, teacher);
+    QFETCH(QString, letters);
+    QFETCH(QString, input);
+    testsupport::ProgramFolder folder; // the installed game: no table beside the program
+    QTemporaryDir home, system;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_DIRS", system.path().toUtf8());
+    writeText(system.path() + "/plimbaro/laute.txt", "m\t[[mmm]]\nsch\t[[SSS]]\n\xc3\xa4\t[[E:]]\n");
+    if (!teacher.isEmpty())
+        writeText(home.path() + "/plimbaro/laute.txt", teacher);
+    speech::forgetSounds();
+    QCOMPARE(speech::soundInput(letters), input);
+    speech::forgetSounds();
+    qunsetenv("XDG_DATA_DIRS");
+}
+
+void TestSpeech::levelledWordsNeverClip()
+{
+    // Words are levelled too: the loudest shipped word and phrase keep their
+    // headroom, and silence stays silent.
+    startup::setProgramFolder(QStringLiteral(PLIMBARO_SOURCE_DIR "/data"));
+    speech::forgetPhrases();
+    QStringList texts = {speech::phrase(speech::Cue::Evaluation, QStringLiteral("Jörg")),
+                         speech::phrase(speech::Cue::TryAgain)};
+    for (const QString &name : QDir(PLIMBARO_SOURCE_DIR "/data/bilder").entryList(QDir::Files, QDir::Name)) {
+        if (const auto word = words::wordFromFileName(name))
+            texts << speech::Pronunciations::read({PLIMBARO_SOURCE_DIR "/data"}).espeakInput(*word);
+    }
+    speech::forgetPhrases();
+    for (const QString &text : texts) {
+        const speech::Loudness l = speech::measureLoudness(speech::levelled(speech::synthesize(text)), m_rate);
+        QVERIFY2(l.peak <= speech::kMaxPeak + 0.001 && l.rms > speech::kTargetRms * 0.5,
+                 qPrintable(text + QStringLiteral(": RMS %1, peak %2").arg(l.rms).arg(l.peak)));
+    }
+    const QByteArray silence(2000, '\0');
+    QCOMPARE(speech::levelled(silence), silence);
 }
 
 QTEST_MAIN(TestSpeech)

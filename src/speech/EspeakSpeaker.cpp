@@ -2,6 +2,7 @@
 
 #include "Aussprache.h"
 #include "Espeak.h"
+#include "Loudness.h"
 #include "UtteranceQueue.h"
 
 #include "platform/Log.h"
@@ -108,7 +109,8 @@ private:
 
     bool startSound(const QString &text)
     {
-        const QByteArray samples = synthesize(m_table.espeakInput(text));
+        // Words and tile sounds alike at one level: a held "mmm" as loud as an "a".
+        const QByteArray samples = levelled(synthesize(m_table.espeakInput(text)));
         if (samples.isEmpty()) {
             warn(QStringLiteral("espeak-ng gibt für \"%1\" nichts aus").arg(text));
             return false;

@@ -21,4 +21,12 @@ void say(const QString &word)
     g_speaker->say(word);
 }
 
+void sayAs(const QString &tag, const QString &espeakInput)
+{
+    if (g_muted || !g_speaker || espeakInput.isEmpty())
+        return;
+    qCDebug(lcSpeech).noquote() << QStringLiteral("sound \"%1\"").arg(tag);
+    g_speaker->say(espeakInput);
+}
+
 } // namespace speech

@@ -20,5 +20,9 @@ void setMuted(bool muted);
 
 // Hands the word to the speaker unless muted and logs `speak "WORD"`.
 void say(const QString &word);
+// Hands espeak input that stands for something else (a tile's sound, with
+// the tile's letters as `tag`) to the speaker unless muted, and logs
+// `sound "TAG"`.
+void sayAs(const QString &tag, const QString &espeakInput);
 
 } // namespace speech
