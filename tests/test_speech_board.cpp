@@ -1,12 +1,15 @@
 // When the board speaks: the word as the tiles appear, on a click on the pot
-// while they lie out, and when the word is complete, and the phrases that
-// lead the child through a round; never otherwise, never muted.
+// while they lie out, and when the word is complete, the sound of each tile
+// clicked, right or wrong, and the phrases that lead the child through a
+// round; never otherwise, never muted.
 #include "TestSupport.h"
 #include "board/Random.h"
 #include "board/frmOberflaeche.h"
+#include "screens/frmFehler.h"
 #include "screens/frmRichtig.h"
 #include "session/Module1.h"
 #include "speech/Speaker.h"
+#include "speech/TileSounds.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -29,6 +32,7 @@ private slots:
         testsupport::stopAnswering();
         speech::setSpeaker(nullptr);
         speech::setMuted(false);
+        speech::forgetSounds();
     }
     void speaksAtTheRightMoments_data();
     void speaksAtTheRightMoments();
@@ -50,6 +54,8 @@ void TestSpeechBoard::speaksAtTheRightMoments()
     folder.addTilesFor({"Schule"});
     folder.addFrames();
     folder.addFile("ansagen.txt", "bild\tBild!\nnochmal\tNochmal!\nrichtig\tRichtig!\nweiter\tPfeil!\n");
+    folder.addFile("laute.txt", "sch\t[[SSS]]\nu\t[[u:]]\nl\t[[lll]]\ne\t[[e:]]\n");
+    speech::forgetSounds();
     board::seedRandom(3);
     testsupport::clearLog();
     Module1::strName = "Mia";
@@ -62,6 +68,8 @@ void TestSpeechBoard::speaksAtTheRightMoments()
         if (auto *richtig = qobject_cast<screens::frmRichtig *>(w)) {
             richtigOpenedAfter = recorder.words;
             QTest::mouseClick(richtig->Label1, Qt::LeftButton);
+        } else if (auto *fehler = qobject_cast<screens::frmFehler *>(w)) {
+            QTest::keyClick(fehler, Qt::Key_Return);
         }
     });
 
@@ -79,12 +87,14 @@ void TestSpeechBoard::speaksAtTheRightMoments()
     QCOMPARE(recorder.words, muted ? QStringList() : QStringList({"Bild!", "Schule"}));
 
     const QList<int> order = testsupport::tilesInSpellingOrder();
-    b->picLetter_Click(order[0]);
+    b->picLetter_Click(order[0]); // "Sch": the capital finds its small letters' sound
     potClick();
     potClick();
+    QCOMPARE(recorder.words, muted ? QStringList() : QStringList({"Bild!", "Schule", "[[SSS]]", "Schule", "Schule"}));
+    b->picLetter_Click(order[2]); // wrong: the child hears the "l" it chose, then the comfort
+    QCOMPARE(recorder.words.mid(5), muted ? QStringList() : QStringList({"[[lll]]", "Nochmal!"}));
     const quint8 punkte = Module1::bytPunkte;
     const quint8 fehler = Module1::bytFehler;
-    QCOMPARE(recorder.words.size(), muted ? 0 : 4);
     for (int unit = 1; unit < order.size(); ++unit)
         b->picLetter_Click(order[unit]);
     QCOMPARE(Module1::bytPunkte, quint8(punkte + order.size() - 1)); // the pot counted nothing
@@ -92,16 +102,20 @@ void TestSpeechBoard::speaksAtTheRightMoments()
     potClick(); // complete, tiles still gliding
     QTRY_VERIFY_WITH_TIMEOUT(!b->cmdWeiter->isHidden(), 10000);
     potClick(); // after the praise
-    const QStringList spoken = {"Bild!", "Schule", "Schule", "Schule", "Richtig!", "Schule"};
+    const QStringList spoken = {"Bild!",  "Schule", "[[SSS]]", "Schule",  "Schule", "[[lll]]", "Nochmal!",
+                                "[[u:]]", "[[lll]]", "[[e:]]", "Richtig!", "Schule"};
     QCOMPARE(richtigOpenedAfter, muted ? QStringList() : spoken);
     QCOMPARE(recorder.words, muted ? QStringList() : spoken + QStringList{"Pfeil!"});
-    QCOMPARE(testsupport::logLinesStartingWith("speak ").size(), recorder.words.size());
+    const QStringList sounds = {"sound \"Sch\"", "sound \"l\"", "sound \"u\"", "sound \"l\"", "sound \"e\""};
+    QCOMPARE(testsupport::logLinesStartingWith("sound "), muted ? QStringList() : sounds);
+    QCOMPARE(testsupport::logLinesStartingWith("speak ").size() + testsupport::logLinesStartingWith("sound ").size(),
+             recorder.words.size());
     if (!muted)
         QCOMPARE(testsupport::logLinesStartingWith("speak ").at(1), QString("speak \"Schule\""));
 
     b->cmdWeiter_Click(); // next round: the pot is silent again until the tiles lie out
     potClick();
-    QCOMPARE(recorder.words.size(), muted ? 0 : 8);
+    QCOMPARE(recorder.words.size(), muted ? 0 : 14);
     if (!muted)
         QCOMPARE(recorder.words.last(), QString("Bild!"));
     b->unload();

@@ -9,6 +9,7 @@
 #include "session/Module1.h"
 #include "speech/Guidance.h"
 #include "speech/Speaker.h"
+#include "speech/TileSounds.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -24,6 +25,8 @@ void frmOberflaeche::picLetter_Click(int Index)
         return;
     platform::PictureBox *tile = picLetter[Index];
     const QString letters = m_round.tileAt(Index)->unit.letters;
+    // Right or wrong, the child hears the tile's sound, and so why it fits or not.
+    speech::saySound(letters);
     if (verdict == Verdict::Correct) {
         // The tile's place in the row is reserved now, so a quick next click
         // is judged against the next letter while this tile still moves.
