@@ -6,19 +6,10 @@
 
 namespace speech {
 
-void Pronunciations::readTable(const QString &path)
-{
-    for (const TableEntry &entry : readTableFile(path)) {
-        if (!entry.text.isEmpty() && !m_entries.contains(entry.key))
-            m_entries.insert(entry.key, entry.text);
-    }
-}
-
 Pronunciations Pronunciations::read(const QStringList &folders)
 {
     Pronunciations table;
-    for (const QString &folder : folders)
-        table.readTable(folder + u'/' + QString::fromUtf16(kTableName));
+    table.m_entries = readTables(folders, QString::fromUtf16(kTableName), false);
     return table;
 }
 

@@ -24,8 +24,6 @@ public:
     QString espeakInput(const QString &word) const;
 
 private:
-    void readTable(const QString &path);
-
     QHash<QString, QString> m_entries;
 };
 

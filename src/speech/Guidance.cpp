@@ -30,16 +30,8 @@ std::optional<QHash<QString, QString>> &phrases()
 
 const QHash<QString, QString> &phraseTable()
 {
-    if (!phrases()) {
-        QHash<QString, QString> table;
-        for (const QString &folder : startup::dataFolders()) {
-            for (const TableEntry &entry : readTableFile(folder + u'/' + QString::fromUtf16(kPhrasesName))) {
-                if (!table.contains(entry.key))
-                    table.insert(entry.key, entry.text);
-            }
-        }
-        phrases() = table;
-    }
+    if (!phrases())
+        phrases() = readTables(startup::dataFolders(), QString::fromUtf16(kPhrasesName), true);
     return *phrases();
 }
 

@@ -104,4 +104,16 @@ QList<TableEntry> readTableFile(const QString &path)
     return entries;
 }
 
+QHash<QString, QString> readTables(const QStringList &folders, const QString &fileName, bool keepEmpty)
+{
+    QHash<QString, QString> table;
+    for (const QString &folder : folders) {
+        for (const TableEntry &entry : readTableFile(folder + u'/' + fileName)) {
+            if ((keepEmpty || !entry.text.isEmpty()) && !table.contains(entry.key))
+                table.insert(entry.key, entry.text);
+        }
+    }
+    return table;
+}
+
 } // namespace speech

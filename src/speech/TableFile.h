@@ -4,8 +4,10 @@
 // teacher's typo must never reach the speech library unchecked, so a table
 // is read from a plain file of bounded size, and an entry the voice could
 // choke on is left out with a warning that names the file and the line.
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace speech {
 
@@ -20,5 +22,10 @@ struct TableEntry {
 // The entries of the table at `path`, in file order; none when it is
 // missing (in silence) or cannot be read (with a warning).
 QList<TableEntry> readTableFile(const QString &path);
+
+// The table `fileName` of each folder, in order (a teacher's before the
+// shipped one): the first entry for a key counts. An entry without text
+// counts where `keepEmpty` (a phrase kept silent), else it is passed over.
+QHash<QString, QString> readTables(const QStringList &folders, const QString &fileName, bool keepEmpty);
 
 } // namespace speech

@@ -21,16 +21,8 @@ std::optional<QHash<QString, QString>> &sounds()
 
 const QHash<QString, QString> &soundTable()
 {
-    if (!sounds()) {
-        QHash<QString, QString> table;
-        for (const QString &folder : startup::dataFolders()) {
-            for (const TableEntry &entry : readTableFile(folder + u'/' + QString::fromUtf16(kSoundsName))) {
-                if (!entry.text.isEmpty() && !table.contains(entry.key))
-                    table.insert(entry.key, entry.text);
-            }
-        }
-        sounds() = table;
-    }
+    if (!sounds())
+        sounds() = readTables(startup::dataFolders(), QString::fromUtf16(kSoundsName), false);
     return *sounds();
 }
 
