@@ -48,7 +48,7 @@ private:
     QPointer<welcome::frmStart> m_start;
     struct : speech::Speaker {
         QStringList said;
-        void say(const QString &text) override { said << text; }
+        void say(const speech::Utterance &utterance) override { said << utterance.text; }
     } m_voice;
 };
 

@@ -371,10 +371,13 @@ void TestSpeech::utterancesWaitTheirTurn()
         if (step.startsWith(u'+'))
             started << (queue.add(step.mid(1)) ? step.mid(1) : QString());
         else
-            started << queue.finished().value_or(QString());
+            started << queue.finished().value_or(speech::Utterance()).text;
     }
     QCOMPARE(started, starts);
-    QCOMPARE(queue.playing().value_or(QString()) + " | " + queue.waiting().join(u' '), left);
+    QStringList waiting;
+    for (const speech::Utterance &utterance : queue.waiting())
+        waiting << utterance.text;
+    QCOMPARE(queue.playing().value_or(speech::Utterance()).text + " | " + waiting.join(u' '), left);
 }
 
 void TestSpeech::phrasesTheTeacherCanChange_data()

@@ -19,7 +19,7 @@ namespace {
 
 struct Recorder : speech::Speaker {
     QStringList words;
-    void say(const QString &word) override { words << word; }
+    void say(const speech::Utterance &utterance) override { words << utterance.text; }
 };
 
 } // namespace

@@ -11,7 +11,7 @@ set -euo pipefail
 packages=(
   build-essential cmake
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev libxcb1-dev libxcb-randr0-dev
-  qt6-multimedia-dev libespeak-ng-dev espeak-ng-data pkgconf
+  qt6-multimedia-dev libespeak-ng-dev espeak-ng-data libsndfile1-dev pkgconf
   fonts-liberation fonts-sil-andika
   xdg-utils
 )

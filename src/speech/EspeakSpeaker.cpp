@@ -3,6 +3,7 @@
 #include "Aussprache.h"
 #include "Espeak.h"
 #include "Loudness.h"
+#include "RecordingFile.h"
 #include "UtteranceQueue.h"
 
 #include "platform/Log.h"
@@ -13,6 +14,7 @@
 #include <QBuffer>
 #include <QDeadlineTimer>
 #include <QMediaDevices>
+#include <QSet>
 
 #include <functional>
 #include <utility>
@@ -56,28 +58,29 @@ public:
         // Once per game, here and not on the board's thread: a teacher's
         // table is checked before any of it reaches the library.
         m_table = Pronunciations::readDataFolders();
+        m_format.setChannelCount(1);
+        m_format.setSampleFormat(QAudioFormat::Int16);
         QString error;
         const int rate = startEspeak(&error);
         if (rate <= 0) {
             m_voiceless = true;
             return warn(QStringLiteral("stumm: %1").arg(error));
         }
+        m_voiceRate = rate;
         m_format.setSampleRate(rate);
-        m_format.setChannelCount(1);
-        m_format.setSampleFormat(QAudioFormat::Int16);
         // The first synthesis reads the dictionaries; done now, not when a
         // child waits for the word.
         synthesize(QStringLiteral("Haus"));
         openDevice();
     }
 
-    void speak(const QString &text)
+    void speak(const Utterance &utterance)
     {
         start();
-        if (m_voiceless)
+        if (m_voiceless && utterance.recording.isEmpty())
             return;
-        if (m_queue.add(text))
-            play(text);
+        if (m_queue.add(utterance))
+            play(utterance);
     }
 
     // The last step on the worker: no stream, no library thread left.
@@ -89,32 +92,58 @@ public:
     }
 
 private:
-    // Starts `text`, cutting whatever plays; where it cannot sound, the next
+    // Starts `utterance`, cutting whatever plays; where it cannot sound, the next
     // waiting utterance goes on instead.
-    void play(QString text)
+    void play(Utterance utterance)
     {
-        while (!startSound(text)) {
-            const std::optional<QString> next = m_queue.finished();
+        while (!startSound(utterance)) {
+            const std::optional<Utterance> next = m_queue.finished();
             if (!next)
                 return;
-            text = *next;
+            utterance = *next;
         }
     }
 
     void playNext()
     {
-        if (const std::optional<QString> next = m_queue.finished())
+        if (const std::optional<Utterance> next = m_queue.finished())
             play(*next);
     }
 
-    bool startSound(const QString &text)
+    // The teacher's recording where it can be read, else the voice's.
+    Samples soundOf(const Utterance &utterance)
     {
-        // Words and tile sounds alike at one level: a held "mmm" as loud as an "a".
-        const QByteArray samples = levelled(synthesize(m_table.espeakInput(text)));
+        if (!utterance.recording.isEmpty()) {
+            QString error;
+            Samples recorded = readRecording(utterance.recording, &error);
+            QAudioFormat format = m_format;
+            format.setSampleRate(recorded.rate);
+            if (!recorded.pcm.isEmpty() && m_deviceReady && !m_device.isFormatSupported(format))
+                error = QStringLiteral("der Tonausgang nimmt %1 Hz nicht").arg(recorded.rate);
+            else if (!recorded.pcm.isEmpty())
+                return recorded;
+            if (!m_badRecordings.contains(utterance.recording)) {
+                m_badRecordings.insert(utterance.recording);
+                warn(QStringLiteral("Aufnahme %1: %2, die Stimme spricht").arg(utterance.recording, error));
+            }
+        }
+        if (m_voiceless || utterance.text.isEmpty())
+            return {};
+        return {synthesize(m_table.espeakInput(utterance.text)), m_voiceRate};
+    }
+
+    bool startSound(const Utterance &utterance)
+    {
+        // Words, tile sounds and recordings alike at one level: a held "mmm"
+        // as loud as an "a", a teacher's quiet recording as loud as the voice.
+        const Samples sound = soundOf(utterance);
+        const QByteArray samples = levelled(sound.pcm);
         if (samples.isEmpty()) {
-            warn(QStringLiteral("espeak-ng gibt für \"%1\" nichts aus").arg(text));
+            if (!m_voiceless && !utterance.text.isEmpty())
+                warn(QStringLiteral("espeak-ng gibt für \"%1\" nichts aus").arg(utterance.text));
             return false;
         }
+        m_format.setSampleRate(sound.rate);
         // A sink of its own for every utterance, so nothing the old stream
         // still reports can stop the new one.
         dropSink();
@@ -138,7 +167,7 @@ private:
         delete m_buffer;
         m_buffer = new WordBuffer(this);
         m_buffer->setData(samples);
-        m_buffer->onFirstRead = [owner = m_owner, text] { emit owner->firstFrame(text); };
+        m_buffer->onFirstRead = [owner = m_owner, text = utterance.text] { emit owner->firstFrame(text); };
         m_buffer->open(QIODevice::ReadOnly);
         m_sink->start(m_buffer);
         if (m_sink->error() != QAudio::NoError)
@@ -188,6 +217,8 @@ private:
     bool m_voiceless = false; // no speech data: nothing to try again
     bool m_deviceReady = false;
     bool m_outage = false;
+    int m_voiceRate = 0;
+    QSet<QString> m_badRecordings; // warned about once
     Pronunciations m_table;
     UtteranceQueue m_queue;
     QAudioDevice m_device;
@@ -236,11 +267,11 @@ void EspeakSpeaker::warmUp()
     QMetaObject::invokeMethod(m_engine, [engine = m_engine] { engine->start(); });
 }
 
-void EspeakSpeaker::say(const QString &word)
+void EspeakSpeaker::say(const Utterance &utterance)
 {
     warmUp();
     if (!m_shutDown)
-        QMetaObject::invokeMethod(m_engine, [engine = m_engine, word] { engine->speak(word); });
+        QMetaObject::invokeMethod(m_engine, [engine = m_engine, utterance] { engine->speak(utterance); });
 }
 
 } // namespace speech

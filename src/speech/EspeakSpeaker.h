@@ -28,7 +28,7 @@ public:
     // and opens the sound device, so the first word sounds at once. say()
     // does it too if still needed.
     void warmUp();
-    void say(const QString &word) override;
+    void say(const Utterance &utterance) override;
 
     // Cuts off the word playing, ends the sound output and the library's
     // thread and joins the worker, so no thread of the voice outlives it.

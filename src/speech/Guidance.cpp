@@ -56,7 +56,7 @@ QString phrase(Cue cue, const QString &name)
     return text.simplified();
 }
 
-void guide(Cue cue, const QString &name) { say(phrase(cue, name)); }
+void guide(Cue cue, const QString &name) { sayPhrase(phrase(cue, name)); }
 
 void forgetPhrases() { phrases().reset(); }
 

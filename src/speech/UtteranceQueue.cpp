@@ -2,24 +2,24 @@
 
 namespace speech {
 
-bool UtteranceQueue::add(const QString &text)
+bool UtteranceQueue::add(const Utterance &utterance)
 {
-    if (m_playing == text) {
-        m_waiting.removeAll(text);
+    if (m_playing == utterance) {
+        m_waiting.removeAll(utterance);
         return true;
     }
     if (!m_playing) {
-        m_playing = text;
+        m_playing = utterance;
         return true;
     }
-    if (!m_waiting.contains(text))
-        m_waiting.append(text);
+    if (!m_waiting.contains(utterance))
+        m_waiting.append(utterance);
     while (m_waiting.size() > kMaxWaiting)
         m_waiting.removeFirst();
     return false;
 }
 
-std::optional<QString> UtteranceQueue::finished()
+std::optional<Utterance> UtteranceQueue::finished()
 {
     m_playing.reset();
     if (!m_waiting.isEmpty())

@@ -3,8 +3,9 @@
 // cut off by what comes after it; only a repeat of the utterance playing
 // cuts it and starts it again (a child clicking the pot twice). A few wait
 // at most: when more come, the oldest waiting one is dropped.
-#include <QString>
-#include <QStringList>
+#include "Utterance.h"
+
+#include <QList>
 
 #include <optional>
 
@@ -16,18 +17,18 @@ public:
 
     // Takes a new utterance; true when it is to start now (nothing plays,
     // or it repeats the one playing, which it cuts).
-    bool add(const QString &text);
+    bool add(const Utterance &utterance);
     // The utterance playing has ended: the next one to start, if any.
-    std::optional<QString> finished();
+    std::optional<Utterance> finished();
     // Forgets everything, for when the sound has gone.
     void clear();
 
-    const std::optional<QString> &playing() const { return m_playing; }
-    const QStringList &waiting() const { return m_waiting; }
+    const std::optional<Utterance> &playing() const { return m_playing; }
+    const QList<Utterance> &waiting() const { return m_waiting; }
 
 private:
-    std::optional<QString> m_playing;
-    QStringList m_waiting;
+    std::optional<Utterance> m_playing;
+    QList<Utterance> m_waiting;
 };
 
 } // namespace speech
