@@ -43,6 +43,20 @@ protected:
 
 void warn(const QString &text) { qCWarning(lcSpeech).noquote() << text; }
 
+// The sound server still holds this much of an utterance when the sink has
+// taken its last sample and reports it idle; stopping the sink then drops
+// it. Each utterance therefore ends in silence longer than that, so only
+// silence is dropped, and the rest of it is a short pause before the next.
+// Long enough that a busy machine does not run the sink dry mid-word.
+constexpr int kSinkBufferMs = 250;
+constexpr int kPauseMs = 150;
+
+QByteArray withTrailingSilence(QByteArray samples, int rate)
+{
+    samples.append(QByteArray(qsizetype(rate) * (kSinkBufferMs + kPauseMs) / 1000 * 2, '\0'));
+    return samples;
+}
+
 } // namespace
 
 // Lives on the worker thread: every espeak call and the sink stay there.
@@ -150,10 +164,15 @@ private:
         if (!m_deviceReady && !openDevice())
             return false; // silent until the device is back; the next utterance tries again
         m_sink = new QAudioSink(m_device, m_format, this);
+        m_sink->setBufferSize(qsizetype(sound.rate) * kSinkBufferMs / 1000 * 2);
         QObject::connect(m_sink, &QAudioSink::stateChanged, this, [this, sink = m_sink](QAudio::State state) {
             if (sink != m_sink)
                 return;
             if (state == QAudio::IdleState) {
+                // Idle before the last sample is taken is an underrun (the
+                // machine was busy): the sink takes up the rest by itself.
+                if (!m_buffer->atEnd())
+                    return;
                 m_sink->stop(); // the utterance is over; the next one starts outside this signal
                 QMetaObject::invokeMethod(this, [this, sink] {
                     if (sink == m_sink)
@@ -166,7 +185,7 @@ private:
         });
         delete m_buffer;
         m_buffer = new WordBuffer(this);
-        m_buffer->setData(samples);
+        m_buffer->setData(withTrailingSilence(samples, sound.rate));
         m_buffer->onFirstRead = [owner = m_owner, text = utterance.text] { emit owner->firstFrame(text); };
         m_buffer->open(QIODevice::ReadOnly);
         m_sink->start(m_buffer);

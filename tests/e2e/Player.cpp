@@ -93,6 +93,7 @@ QList<Tile> Player::pickPicture(int round, QString *word)
     pause(300);
     const int slot = (round - 1) % 5;
     say(QStringLiteral("round %1: click on picture %2").arg(round).arg(slot + 1));
+    listen();
     click(m_board, kPictureLefts[slot] + kPictureSize / 2, kPictureTop + kPictureSize / 2);
 
     // The picture flies into the pot, the pot shakes, the tiles appear.
@@ -155,6 +156,7 @@ void Player::playRound(int round, bool mistakeFirst, bool mistakeLater)
     if (beforeNextRound)
         beforeNextRound();
     say(QStringLiteral("round %1: next-round button").arg(round));
+    listen();
     click(m_board, kNextRoundButton.center().x(), kNextRoundButton.center().y());
 }
 
@@ -197,9 +199,16 @@ void Player::playToTheEnd(const QString &name, const QString &evaluationShot)
     say(QStringLiteral("game over: Richtige %1, Fehler %2, exit status 0").arg(correct).arg(wrong));
 }
 
+void Player::listen()
+{
+    if (beforeClick)
+        beforeClick();
+}
+
 void Player::clickTile(const Tile &tile)
 {
     const QPoint cell = cellOf(tile);
+    listen();
     click(m_board, cell.x() + kTileSize / 2, cell.y() + kTileSize / 2);
 }
 
@@ -230,6 +239,7 @@ void Player::clickWrongTile(const QList<Tile> &unused, const QString &rest)
 
 void Player::closeFeedback(const Rect &window, bool byEnter)
 {
+    listen();
     if (byEnter)
         key(window, QStringLiteral("Return"));
     else

@@ -58,6 +58,9 @@ public:
     QString redShot = QStringLiteral("4-fehler");
     // Called once the evaluation is on the screen, before "E N D E".
     std::function<void()> beforeEnde;
+    // Called before each click and key on the board and its windows (a
+    // child who waits until the voice has finished).
+    std::function<void()> beforeClick;
 
     // Picks a picture, spells its word with a wrong tile first or after the
     // first tile where asked, closes the green window and goes on.
@@ -76,6 +79,7 @@ private:
     static QPoint cellOf(const Tile &tile);
     void clickWrongTile(const QList<Tile> &unused, const QString &rest);
     void closeFeedback(const Rect &window, bool byEnter);
+    void listen();
 
     Game &m_game;
     Rect m_board;

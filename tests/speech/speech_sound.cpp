@@ -6,11 +6,23 @@
 // when the sound server is killed mid-word and started again, and a whole
 // game with a teacher's broken pronunciation tables plays to its end. Each
 // event is marked by how much had been recorded when its log line came, and
-// the samples after the mark are measured.
+// the samples after the mark are measured. In a whole game with the shipped
+// phrases and tile sounds and a teacher's recordings, every utterance of the
+// log is found in the recording, in order and whole, and nothing else
+// (SPEECH_SOUND_KEEP=folder keeps that recording and what was expected).
 #include "BoardPlaces.h"
 #include "Player.h"
 #include "SoundServer.h"
 #include "XSession.h"
+#include "HeardUtterances.h"
+
+#include "speech/Aussprache.h"
+#include "speech/Espeak.h"
+#include "speech/Loudness.h"
+#include "speech/RecordingFile.h"
+#include "speech/TeacherRecordings.h"
+#include "speech/TileSounds.h"
+#include "startup/Program.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -23,6 +35,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sndfile.h>
+
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -34,7 +48,7 @@ using namespace xsession;
 
 // Well below the ctest timeout, so that this program ends a hanging game and
 // cleans up after itself.
-constexpr int kWholeTestMs = 280'000;
+constexpr int kWholeTestMs = 430'000;
 
 constexpr int kRate = 22050;
 constexpr int kWindowMs = 50;
@@ -49,6 +63,13 @@ constexpr int kLeadMs = 200;
 
 using namespace boardplaces;
 const QPoint kPotCentre(208 / 2, 416 + 176 / 2);
+
+// A teacher recorded these words of the test's pictures.
+const QStringList kRecordedWords = {QStringLiteral("Maus"), QStringLiteral("Igel")};
+// The loudness over time of what was heard and of what was played agree
+// this well (correlation) when they are the same utterance: measured 0.90
+// to 1.00, where a word cut off or heard with another gave 0.6 or less.
+constexpr double kSameShape = 0.8;
 
 // ---- the sound server and the recording ------------------------------------
 
@@ -84,13 +105,32 @@ public:
         }
     }
 
-    // The loudest 50 ms window between the two times, as RMS.
-    double loudest(int fromMs, int toMs) const
+    // Until nothing has sounded for half a second.
+    void waitForQuiet()
+    {
+        const QDeadlineTimer deadline(remainingMs(15'000));
+        for (;;) {
+            const int now = nowMs();
+            if (now > 500 && loudest(now - 500, now) <= kQuiet)
+                return;
+            if (m_parec.state() == QProcess::NotRunning || deadline.hasExpired())
+                fail(QStringLiteral("the voice did not fall silent"));
+            pause(50);
+        }
+    }
+
+    QByteArray samples() const
     {
         QFile f(m_file);
         if (!f.open(QIODevice::ReadOnly))
             fail(QStringLiteral("cannot read the recording"));
-        const QByteArray bytes = f.readAll();
+        return f.readAll();
+    }
+
+    // The loudest 50 ms window between the two times, as RMS.
+    double loudest(int fromMs, int toMs) const
+    {
+        const QByteArray bytes = samples();
         const auto *samples = reinterpret_cast<const qint16 *>(bytes.constData());
         const qsizetype count = bytes.size() / 2;
         const qsizetype window = kRate * kWindowMs / 1000;
@@ -395,11 +435,184 @@ void wholeGameWithBrokenTables(const QString &folder)
         fail(QStringLiteral("no word heard in the whole game"));
 }
 
+// ---- a whole game, every utterance heard -----------------------------------
+
+// What a teacher puts beside the game: her own voice for two words (in Ogg
+// Vorbis, saying more than the word, so that the voice's word would not
+// match) and for the sound of M (a WAV at another rate, in stereo), and a
+// text file under the name of the sound of s.
+void writeTeachersRecordings(const QString &folder)
+{
+    QDir().mkpath(folder);
+    const auto write = [&](const QString &name, int format, int rate, int channels, const QByteArray &pcm) {
+        SF_INFO info {};
+        info.samplerate = rate;
+        info.channels = channels;
+        info.format = format;
+        SNDFILE *file = sf_open(QFile::encodeName(folder + u'/' + name).constData(), SFM_WRITE, &info);
+        if (!file)
+            fail(QStringLiteral("cannot write %1: %2").arg(name, QString::fromUtf8(sf_strerror(nullptr))));
+        const sf_count_t frames = pcm.size() / 2 / channels;
+        sf_writef_short(file, reinterpret_cast<const short *>(pcm.constData()), frames);
+        sf_close(file);
+    };
+    QString error;
+    const int rate = speech::startEspeak(&error);
+    if (rate <= 0)
+        fail(QStringLiteral("no voice in the test: %1").arg(error));
+    for (const QString &word : kRecordedWords)
+        write(QStringLiteral("wort-%1.ogg").arg(word), SF_FORMAT_OGG | SF_FORMAT_VORBIS, rate, 1,
+              speech::synthesize(QStringLiteral("Die %1 ist schön").arg(word)));
+    // "mmm" as two swells of a hum, 0.6 s at 44.1 kHz.
+    QByteArray hum(44100 * 6 / 10 * 2 * 2, Qt::Uninitialized);
+    auto *frames = reinterpret_cast<qint16 *>(hum.data());
+    for (int i = 0; i < 44100 * 6 / 10; ++i) {
+        const double t = i / 44100.0;
+        const double swell = std::pow(std::sin(M_PI * t / 0.3), 2);
+        frames[2 * i] = frames[2 * i + 1] = qint16(8000 * swell * std::sin(2 * M_PI * 160 * t));
+    }
+    write(QStringLiteral("laut-m.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, hum);
+    QFile text(folder + QStringLiteral("/laut-s.wav"));
+    if (!text.open(QIODevice::WriteOnly) || text.write("s\t[[sss]]\n") < 0)
+        fail(QStringLiteral("cannot write laut-s.wav"));
+}
+
+// The samples the game plays for each `speak` and `sound` line, worked out
+// with the game's own tables and recordings in the same folders: a
+// teacher's recording where it reads, else the voice's synthesis, levelled.
+QList<heard::Expected> expectedUtterances(const QString &programFolder, const QStringList &lines)
+{
+    startup::setProgramFolder(programFolder);
+    speech::forgetRecordings();
+    speech::forgetSounds();
+    const speech::Pronunciations table = speech::Pronunciations::readDataFolders();
+    QString error;
+    const int voiceRate = speech::startEspeak(&error);
+    const QRegularExpression said(QStringLiteral("^(speak|sound) \"(.*)\"$"));
+    QList<heard::Expected> expected;
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = said.match(line);
+        if (!m.hasMatch())
+            continue;
+        const bool sound = m.captured(1) == u"sound";
+        const QString what = m.captured(2);
+        const QString text = sound ? speech::soundInput(what) : what;
+        const QString recording =
+            speech::recordingOf(sound ? speech::Recorded::Sound : speech::Recorded::Word, what);
+        speech::Samples samples;
+        if (!recording.isEmpty())
+            samples = speech::readRecording(recording, &error);
+        if (samples.pcm.isEmpty())
+            samples = {speech::synthesize(table.espeakInput(text)), voiceRate};
+        expected << heard::Expected{line, speech::levelled(samples.pcm), samples.rate};
+    }
+    return expected;
+}
+
+// A whole game with the shipped phrases and tile sounds and a teacher's
+// recordings, played at a child's pace. Every `speak` and `sound` line of
+// the log is heard in the recording, in order, whole and at one loudness,
+// a recording in place of the voice where there is one; every tile's sound
+// lasts 0.15-1.0 s; nothing else sounds.
+void wholeGameHeard(const QString &folder)
+{
+    say(QStringLiteral("---- a whole game: every utterance heard"));
+    e2e::makeProgramFolder(folder, e2e::kPictures);
+    for (const char *table : {"ansagen.txt", "laute.txt", "aussprache.txt"}) {
+        if (!QFile::copy(QStringLiteral(PLIMBARO_BINARY_DIR "/") + QString::fromLatin1(table),
+                         folder + u'/' + QString::fromLatin1(table)))
+            fail(QStringLiteral("cannot copy %1").arg(QString::fromLatin1(table)));
+    }
+    const QString home = folder + QStringLiteral("/home");
+    const QString system = folder + QStringLiteral("/system");
+    QDir().mkpath(system);
+    writeTeachersRecordings(home + QStringLiteral("/plimbaro"));
+
+    Recording recording(folder + QStringLiteral("/monitor.raw"));
+    Game game;
+    try {
+        startGame(game, folder,
+                  {{QStringLiteral("PLIMBARO_SEED"), QStringLiteral("11")},
+                   {QStringLiteral("XDG_DATA_HOME"), home},
+                   {QStringLiteral("XDG_DATA_DIRS"), system}});
+        game.waitFor(QStringLiteral("load frmSplash"), 30'000);
+        const Rect splash = waitForWindow(game.process.processId(), 656, 475, QStringLiteral("splash"));
+        recording.waitForQuiet(); // the greeting, heard to its end
+        const Rect board = e2e::enterName(game, splash, QStringLiteral("Ida"));
+        e2e::Player player(game, board);
+        player.boardShot.clear();
+        player.greenShot.clear();
+        player.redShot.clear();
+        // A child who listens: each click waits until the voice is quiet.
+        player.beforeClick = [&recording] { recording.waitForQuiet(); };
+        player.beforeEnde = [&recording] { recording.waitForQuiet(); };
+        player.playToTheEnd(QStringLiteral("Ida"));
+    } catch (const Failure &) {
+        game.readLines();
+        stop(game.process);
+        throw;
+    }
+    recording.waitUntil(recording.nowMs() + 1000);
+
+    // This test's own data folders, as the game had them, while it works out
+    // what the game played.
+    const QByteArray oldHome = qgetenv("XDG_DATA_HOME"), oldDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(system));
+    const QList<heard::Expected> expected = expectedUtterances(folder, game.lines());
+    qputenv("XDG_DATA_HOME", oldHome);
+    qputenv("XDG_DATA_DIRS", oldDirs);
+    const heard::Result result = heard::findInOrder(expected, recording.samples(), kRate, kQuiet);
+    if (const QString keep = qEnvironmentVariable("SPEECH_SOUND_KEEP"); !keep.isEmpty()) {
+        QFile::copy(folder + QStringLiteral("/monitor.raw"), keep + QStringLiteral("/monitor.raw"));
+        for (int i = 0; i < expected.size(); ++i) {
+            QFile f(keep + QStringLiteral("/%1-%2.raw").arg(i).arg(expected[i].rate));
+            f.open(QIODevice::WriteOnly);
+            f.write(expected[i].pcm);
+        }
+    }
+    QStringList faults;
+    int recorded = 0;
+    for (const heard::Found &f : result.found) {
+        const bool sound = f.line.startsWith(u"sound");
+        say(QStringLiteral("%1 ms: %2, %3 ms long: match %4, level %5, heard %6 s at RMS %7")
+                .arg(f.startMs, 6).arg(f.line).arg(f.lengthMs).arg(f.match, 0, 'f', 3)
+                .arg(f.levelRatio, 0, 'f', 2).arg(f.seconds, 0, 'f', 2).arg(f.rms, 0, 'f', 3));
+        if (f.match < kSameShape)
+            faults << QStringLiteral("%1 does not sound as it should (match %2)").arg(f.line).arg(f.match, 0, 'f', 3);
+        if (f.levelRatio < 0.6 || f.levelRatio > 1.6)
+            faults << QStringLiteral("%1 at %2 times its loudness").arg(f.line).arg(f.levelRatio, 0, 'f', 2);
+        if (sound && (f.seconds < 0.15 || f.seconds > 1.0 || f.rms < 0.02))
+            faults << QStringLiteral("%1: %2 s at RMS %3").arg(f.line).arg(f.seconds, 0, 'f', 2).arg(f.rms, 0, 'f', 3);
+    }
+    for (const QString &line : game.lines()) {
+        for (const QString &word : kRecordedWords)
+            recorded += line == QStringLiteral("speak \"%1\"").arg(word);
+        recorded += line.compare(QStringLiteral("sound \"m\""), Qt::CaseInsensitive) == 0;
+    }
+    const qsizetype warned = game.lines().filter(QRegularExpression(QStringLiteral(
+        "^Aufnahme .*/laut-s\\.wav: keine Tondatei, die das Spiel lesen kann \\(WAV, OGG, Opus, FLAC\\), die Stimme spricht$"))).size();
+    const qsizetype sSounds = game.lines().filter(QRegularExpression(QStringLiteral("^sound \"[sS]\"$"))).size();
+    say(QStringLiteral("%1 utterances logged, %2 heard in order; %3 of them a teacher's recording; %4 warning(s) for the broken one")
+            .arg(expected.size()).arg(result.found.size()).arg(recorded).arg(warned));
+    if (!result.missing.isEmpty())
+        faults << QStringLiteral("not heard: %1").arg(result.missing);
+    if (result.extraMs >= 0)
+        faults << QStringLiteral("sound at %1 ms that no log line explains").arg(result.extraMs);
+    if (recorded < 2)
+        faults << QStringLiteral("the game played no word and no tile of a teacher's recording");
+    if (sSounds == 0 || warned != 1)
+        faults << QStringLiteral("%1 sounds of s, %2 warnings for its broken recording").arg(sSounds).arg(warned);
+    if (!faults.isEmpty())
+        fail(faults.join(QStringLiteral("; ")));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(startup::programName()); // the game's data folders
     startClock(kWholeTestMs);
     for (const char *tool : {"Xvfb", "xdotool", "pulseaudio", "pactl", "parec"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
@@ -412,11 +625,12 @@ int main(int argc, char *argv[])
     QTemporaryDir muteFolder;
     QTemporaryDir comeBackFolder;
     QTemporaryDir wholeGameFolder;
+    QTemporaryDir heardFolder;
     QProcess xvfb;
     int status = 0;
     try {
         if (!soundDir.isValid() || !folder.isValid() || !muteFolder.isValid() || !comeBackFolder.isValid()
-            || !wholeGameFolder.isValid())
+            || !wholeGameFolder.isValid() || !heardFolder.isValid())
             fail(QStringLiteral("no temporary folder"));
         SoundServer server;
         if (!server.start(soundDir.path())) {
@@ -425,6 +639,7 @@ int main(int argc, char *argv[])
         }
         say(QStringLiteral("PulseAudio with a null sink at %1").arg(soundDir.path()));
         say(QStringLiteral("X server on %1").arg(startXServer(xvfb)));
+        wholeGameHeard(heardFolder.path());
         playOneRound(folder.path(), false);
         playOneRound(muteFolder.path(), true);
         wholeGameWithBrokenTables(wholeGameFolder.path());
@@ -435,5 +650,6 @@ int main(int argc, char *argv[])
         status = 1;
     }
     stop(xvfb);
+    speech::stopEspeak();
     return status;
 }
