@@ -50,6 +50,16 @@ wait_for() { # a log line matching the pattern, within 20 s
   fail "the game did not log \"$1\" in time"
 }
 
+# The game's one visible window. The whole list is read first: a reader
+# that stops after one line would kill xdotool with SIGPIPE when a second
+# window is still mapped, and pipefail would end the test without a word.
+only_window() {
+  local windows
+  windows=$(xdotool search --sync --onlyvisible --pid "$game")
+  [ "$(wc -l <<<"$windows")" -eq 1 ] || { echo "FAIL: more than one window: $(echo $windows)" >&2; exit 1; }
+  echo "$windows"
+}
+
 # Starts the installed game, leads on from the splash, types a name and
 # prints the files of the first round.
 first_round() {
@@ -62,11 +72,12 @@ first_round() {
   export DISPLAY=$display
   wait_for "^load frmSplash"
   local window
-  window=$(xdotool search --sync --onlyvisible --pid "$game" | head -1)
+  window=$(only_window)
   xdotool windowfocus --sync "$window" key space
   wait_for "^load frmStart"
+  wait_for "^unload frmSplash"
   sleep 0.5
-  window=$(xdotool search --sync --onlyvisible --pid "$game" | head -1)
+  window=$(only_window)
   xdotool windowfocus --sync "$window" type Ida
   xdotool windowfocus --sync "$window" key Return
   wait_for "^round 1: "
