@@ -1,5 +1,7 @@
 #include "PictureFiles.h"
 
+#include "WordLists.h"
+
 #include "platform/Log.h"
 #include "scaling/WindowScale.h"
 #include "startup/Program.h"
@@ -16,7 +18,6 @@
 namespace assets {
 
 namespace {
-bool holdsAFile(const QString &folder) { return QDirIterator(folder, QDir::Files).hasNext(); }
 
 // The same name, but for the letter case of its first character and its
 // extension: cB.gif may be CB.GIF, but never cb.gif, which shows another
@@ -53,10 +54,10 @@ QStringList pictureFoldersTried()
 QString pictureFolder()
 {
     // A teacher's own folder replaces the shipped set rather than mixing
-    // with it: the first folder with a file in it is the one.
+    // with it: the first folder with a file in it or in its lists is the one.
     const QStringList tried = pictureFoldersTried();
     for (const QString &folder : tried) {
-        if (holdsAFile(folder))
+        if (holdsPictures(folder))
             return folder;
     }
     for (const QString &folder : tried) {

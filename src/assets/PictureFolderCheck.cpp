@@ -1,5 +1,9 @@
 #include "PictureFolderCheck.h"
 
+#include "WordLists.h"
+
+#include <algorithm>
+
 #include "PictureFiles.h"
 
 #include "texts/PictureTexts.h"
@@ -37,10 +41,19 @@ platform::GameError tooFewPictures(const QString &folder) { return tooFewPicture
 void checkPictureFolder()
 {
     // The same rule as the round set-up: a word in the name and a picture
-    // that opens. A folder that passes here gives every round its five.
-    const PictureFolderScan scan = scanPictureFolder(pictureFolder(), kPicturesNeeded);
-    if (scan.usable.size() < kPicturesNeeded)
-        throw tooFewPictures(scan.folder); // every file judged, in order, for the list
+    // that opens. A list that passes here gives every round its five.
+    const QString folder = pictureFolder();
+    const QList<WordList> lists = wordLists(folder);
+    if (std::any_of(lists.begin(), lists.end(), [](const WordList &list) { return list.playable(); }))
+        return;
+    // Nothing to play: the teacher hears of the folder itself, or of its
+    // largest list where the pictures are in lists.
+    const WordList *largest = nullptr;
+    for (const WordList &list : lists) {
+        if (list.folder != folder && (!largest || list.usable > largest->usable))
+            largest = &list;
+    }
+    throw tooFewPictures(largest ? largest->folder : folder); // every file judged, in order, for the list
 }
 
 } // namespace assets

@@ -24,11 +24,11 @@ PictureFolderScan scanPictureFolder(const QString &folder, int usableWanted)
     scan.readable = scan.exists && mayReadFolder(folder);
     if (!scan.readable)
         return scan;
-    // Sorted for the teacher's eyes; a check for the first few needs no order.
-    const QDir::SortFlags order =
-        usableWanted < 0 ? QDir::Name | QDir::IgnoreCase | QDir::LocaleAware : QDir::SortFlags(QDir::Unsorted);
+    // Sorted by name: for the teacher's eyes, and so that a check for the
+    // first few finds the same ones on every computer (a list's cover).
     const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, order);
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                          QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     for (const QFileInfo &entry : entries) {
         if (!entry.isDir() && isSharpTwin(folder, entry.fileName()))
             continue;

@@ -28,10 +28,10 @@ bool mayReadFolder(const QString &folder);
 
 // Lists the folder, hidden entries and folders included. A sharper twin
 // (Ball@2x.png beside Ball.png) goes with its picture, not on a list. A
-// folder the program may not read is not listed. Named pictures are opened
-// until `usableWanted` have been found; with a negative number all
-// are opened and the lists are sorted by name. Past `usableWanted` the rest
-// of the folder is judged by name only.
+// folder the program may not read is not listed. Entries are taken in
+// order of their names; named pictures are opened until `usableWanted` have
+// been found (with a negative number all are opened). Past `usableWanted`
+// the rest of the folder is judged by name only.
 PictureFolderScan scanPictureFolder(const QString &folder, int usableWanted = -1);
 
 } // namespace assets

@@ -72,13 +72,13 @@ int notShownYet(int r, QList<int> shown)
 
 } // namespace
 
-// Draws five different files of the picture folder into the five slots, each
+// Draws five different files of the word list into the five slots, each
 // slot uniformly among the files not shown yet. A file that turns out not to
 // be a usable picture is left out for the rest of the game and that slot is
 // drawn again among the rest: each bad file costs one look at its header.
 void frmOberflaeche::drawPictures()
 {
-    const QString folder = assets::pictureFolder();
+    const QString folder = Module1::strListe.isEmpty() ? assets::pictureFolder() : Module1::strListe;
     flbOrdner.setAccept([unusable = assets::unusableNamesIn(folder)](const QString &path, const QString &name) {
         return !unusable.contains(name) && !assets::isSharpTwin(path, name) && assets::isWordPictureName(name);
     });

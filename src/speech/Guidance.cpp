@@ -16,7 +16,7 @@ namespace speech {
 namespace {
 
 // Each cue's key in the tables, in the order of Cue.
-constexpr const char *kKeys[] = {"start", "name", "name-fehlt", "bild", "nochmal",
+constexpr const char *kKeys[] = {"start", "name", "name-fehlt", "liste", "bild", "nochmal",
                                  "richtig", "weiter", "ende", "auswertung"};
 static_assert(std::size(kKeys) == size_t(Cue::Evaluation) + 1);
 

@@ -15,6 +15,7 @@ enum class Cue {
     Splash,        // "start"
     NameEntry,     // "name"
     NameMissing,   // "name-fehlt": Weiter without a name
+    ChooseList,    // "liste": the word lists' picture buttons on the name entry
     ChoosePicture, // "bild": a round begins
     TryAgain,      // "nochmal": after a wrong tile
     WordRight,     // "richtig": before the spelt word is said again

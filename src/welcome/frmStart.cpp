@@ -1,8 +1,10 @@
 #include "frmStart.h"
 
+#include "assets/PictureFiles.h"
 #include "assets/StoredPictures.h"
 #include "board/frmOberflaeche.h"
 #include "platform/Fatal.h"
+#include "platform/Log.h"
 #include "session/Module1.h"
 #include "speech/Guidance.h"
 
@@ -18,6 +20,8 @@ namespace welcome {
 
 namespace {
 
+// The lists' buttons: right of the wizard, under the name box, above Weiter.
+constexpr QRect kListArea(400, 160, 385, 310);
 constexpr int kBlinkMs = 200;
 constexpr int kBlinkSteps = 6; // on and off three times
 
@@ -69,13 +73,40 @@ frmStart::frmStart() : Form(QStringLiteral("frmStart"), 800, 600)
     cmdAbbr->setGeometry(8, 536, 25, 25);
     connect(cmdAbbr, &QPushButton::clicked, this, guarded([this] { cmdAbbr_Click(); }));
 
-    setTabOrder(txtName, cmdOK);
+    // A list fixed by the teacher, or the only one, is no choice.
+    if (Module1::strListe.isEmpty()) {
+        const QList<assets::WordList> lists = assets::wordLists(assets::pictureFolder());
+        if (lists.size() == 1)
+            chooseList(lists.first());
+        else if (lists.size() > 1)
+            lstListen = new ListChooser(lists, kListArea, this);
+    }
+
+    QWidget *previous = txtName;
+    if (lstListen) {
+        for (QWidget *button : lstListen->buttons()) {
+            setTabOrder(previous, button);
+            previous = button;
+        }
+    }
+    setTabOrder(previous, cmdOK);
     setTabOrder(cmdOK, cmdAbbr);
     txtName->setFocus();
     centreOnScreen();
 }
 
-void frmStart::Form_Load() { speech::guide(speech::Cue::NameEntry); }
+void frmStart::Form_Load()
+{
+    speech::guide(speech::Cue::NameEntry);
+    if (lstListen)
+        speech::guide(speech::Cue::ChooseList);
+}
+
+void frmStart::chooseList(const assets::WordList &list)
+{
+    Module1::strListe = list.folder;
+    qCDebug(lcGame).noquote() << QStringLiteral("list \"%1\"").arg(platform::printable(list.name));
+}
 
 void frmStart::showEvent(QShowEvent *event)
 {
@@ -94,6 +125,12 @@ void frmStart::cmdOK_Click()
         return;
     }
     Module1::strName = *name;
+    if (lstListen) {
+        for (const ListButton *button : lstListen->buttons()) {
+            if (button->isChecked())
+                chooseList(button->list());
+        }
+    }
     unload();
     // Returns when the game is over and its last window has gone.
     Form::load<board::frmOberflaeche>()->showModal();

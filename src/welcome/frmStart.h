@@ -1,9 +1,12 @@
 #pragma once
-// The name entry screen: the child types a first name and goes on to the
-// board with "Weiter"; "X" closes the screen without a game.
+// The name entry screen: the child types a first name, picks a word list
+// by its picture where there are several, and goes on to the board with
+// "Weiter"; "X" closes the screen without a game.
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
+
+#include "ListChooser.h"
 
 #include <QLineEdit>
 
@@ -19,6 +22,9 @@ public:
     platform::Label *Label1 = nullptr;
     platform::Label *Label2 = nullptr;
     platform::Button *cmdAbbr = nullptr;
+    // The word lists to choose from; none when there is only one, or the
+    // teacher fixed the list.
+    ListChooser *lstListen = nullptr;
 
     void cmdOK_Click();
     void cmdAbbr_Click();
@@ -28,6 +34,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The rounds draw from this list; logged as `list "NAME"`.
+    void chooseList(const assets::WordList &list);
     // Weiter without a name: the box flashes, so the child sees where to type.
     void blinkNameBox();
 };

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QLoggingCategory>
@@ -135,7 +136,9 @@ void ProgramFolder::addImage(const QString &relativePath, QSize size, const QCol
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     // Saved as PNG whatever the name says: the readers go by content.
-    image.save(m_dir.path() + u'/' + relativePath, "PNG");
+    const QString path = m_dir.path() + u'/' + relativePath;
+    QDir().mkpath(QFileInfo(path).path());
+    image.save(path, "PNG");
 }
 
 void ProgramFolder::addWordPicture(const QString &fileName, QSize size, const QColor &colour)

@@ -1,0 +1,27 @@
+#pragma once
+// Word lists: the pictures directly in the picture folder are one list, and
+// each folder in it another ("bilder/Woche 12", "bilder/Tiere"), so a
+// teacher makes a list by making a folder. The shipped levels are three such
+// folders.
+#include <QList>
+#include <QString>
+
+namespace assets {
+
+struct WordList {
+    QString name;    // the folder's name, as the chooser shows it
+    QString folder;  // its path
+    QString cover;   // its first picture by name, shown on its button; empty if none
+    int usable = 0;  // usable pictures found, counted up to five
+    bool playable() const;
+};
+
+// The lists of a picture folder: its own pictures first, if it has any, then
+// its folders by name. Hidden folders are passed over; a folder without a
+// single usable picture is no list.
+QList<WordList> wordLists(const QString &pictureFolder);
+
+// Whether a folder holds a file, directly or in one of its folders.
+bool holdsPictures(const QString &folder);
+
+} // namespace assets
