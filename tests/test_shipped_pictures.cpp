@@ -1,10 +1,12 @@
 // The pictures that ship with the game: every word picture names a word
-// whose tiles all exist, the sizes fit the board's boxes, every sound group
-// has enough words, and the pictures compiled into the program are there.
+// whose tiles all exist, the sizes fit the board's boxes, the set is wide
+// enough (words, first letters, sound groups, levels), and the pictures
+// compiled into the program are there.
 #include "words/FileNameWord.h"
 #include "words/TileUnits.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
@@ -47,6 +49,51 @@ QSize imageSize(const QString &path)
 
 const QStringList kSoundGroups = {"au", "eu", "ei", "ch", "sch", "st"};
 
+// The shipped words, each once however many pictures it has (Hund1, Hund2).
+QStringList shippedWords()
+{
+    QStringList words;
+    for (const QString &file : wordPictureFiles()) {
+        const std::optional<QString> word = words::wordFromFileName(file);
+        if (word && !words.contains(*word))
+            words << *word;
+    }
+    return words;
+}
+
+// data/stufen.txt: word and level, one a line; # lines are comments.
+struct LevelList {
+    QMap<QString, int> levelOf;
+    QStringList faults;
+};
+
+LevelList readLevels()
+{
+    LevelList list;
+    QFile file(dataDir() + "/stufen.txt");
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        list.faults << "stufen.txt: not readable";
+        return list;
+    }
+    int lineNo = 0;
+    for (const QByteArray &raw : file.readAll().split('\n')) {
+        ++lineNo;
+        const QString line = QString::fromUtf8(raw);
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList cols = line.split(u'\t');
+        bool ok = false;
+        const int level = cols.size() == 2 ? cols[1].toInt(&ok) : 0;
+        if (!ok || level < 1 || level > 3 || cols[0].isEmpty())
+            list.faults << QString("stufen.txt line %1: \"%2\" is not word, tab, level 1 to 3").arg(lineNo).arg(line);
+        else if (list.levelOf.contains(cols[0]))
+            list.faults << QString("stufen.txt line %1: %2 listed twice").arg(lineNo).arg(cols[0]);
+        else
+            list.levelOf.insert(cols[0], level);
+    }
+    return list;
+}
+
 } // namespace
 
 class TestShippedPictures : public QObject {
@@ -55,7 +102,10 @@ private slots:
     void everyWordPictureNamesAPlayableWord();
     void everyTileOfEveryWordIsThere();
     void fullTileSetAtTileSize();
-    void everySoundGroupHasFourWords();
+    void enoughWords();
+    void everyLetterStartsAWord();
+    void everySoundGroupAndUmlautHasWords();
+    void everyWordHasALevel();
     void potFramesHaveTheBoxSize();
     void everyPictureHasItsSharpTwin();
     void storedPictures_data();
@@ -136,23 +186,76 @@ void TestShippedPictures::fullTileSetAtTileSize()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
-void TestShippedPictures::everySoundGroupHasFourWords()
+void TestShippedPictures::enoughWords()
 {
+    // Five pictures a round, and a child plays many rounds: the words must
+    // not come round again too soon.
+    const QStringList words = shippedWords();
+    QVERIFY2(words.size() >= 150, qPrintable(QString("only %1 different words").arg(words.size())));
+}
+
+void TestShippedPictures::everyLetterStartsAWord()
+{
+    // No picture names an X or Y word without doubt (there is no xylophone
+    // among the sources); every other letter opens at least one word.
+    const QString noUnmistakableWord = QStringLiteral("XY");
+    QSet<QChar> first;
+    for (const QString &word : shippedWords())
+        first.insert(word.front().toUpper());
+    QString missing;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        if (!first.contains(QChar(c)) && !noUnmistakableWord.contains(QChar(c)))
+            missing += QChar(c);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable("no word begins with " + missing));
+}
+
+void TestShippedPictures::everySoundGroupAndUmlautHasWords()
+{
+    // A group counts only where the word's tiles show it: the tile split
+    // decides, as in the game.
     QMap<QString, QSet<QString>> wordsWith;
-    for (const QString &file : wordPictureFiles()) {
-        const std::optional<QString> word = words::wordFromFileName(file);
-        if (!word)
-            continue;
-        for (const words::TileUnit &unit : words::splitIntoUnits(*word)) {
-            const QString group = unit.letters.toLower();
-            if (kSoundGroups.contains(group))
-                wordsWith[group].insert(*word); // Ball1 and Ball2 count once
+    for (const QString &word : shippedWords()) {
+        for (const words::TileUnit &unit : words::splitIntoUnits(word)) {
+            const QString letters = unit.letters.toLower();
+            if (kSoundGroups.contains(letters) || QStringLiteral("äöüß").contains(letters))
+                wordsWith[letters].insert(word);
         }
     }
     QStringList faults;
     for (const QString &g : kSoundGroups)
-        if (wordsWith.value(g).size() < 4)
+        if (wordsWith.value(g).size() < 8)
             faults << QString("%1: %2 words").arg(g).arg(wordsWith.value(g).size());
+    for (const QString &l : {QStringLiteral("ä"), QStringLiteral("ö"), QStringLiteral("ü"), QStringLiteral("ß")})
+        if (wordsWith.value(l).size() < 3)
+            faults << QString("%1: %2 words").arg(l).arg(wordsWith.value(l).size());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestShippedPictures::everyWordHasALevel()
+{
+    const LevelList list = readLevels();
+    QStringList faults = list.faults;
+    const QStringList words = shippedWords();
+    for (const QString &word : words)
+        if (!list.levelOf.contains(word))
+            faults << word + ": picture without a level";
+    QMap<int, int> perLevel;
+    for (auto it = list.levelOf.cbegin(); it != list.levelOf.cend(); ++it) {
+        if (!words.contains(it.key()))
+            faults << it.key() + ": level without a picture";
+        ++perLevel[it.value()];
+        // The first level is for words spelt as they sound, one letter a
+        // tile: no group tile, no umlaut, no ß.
+        if (it.value() == 1) {
+            for (const words::TileUnit &unit : words::splitIntoUnits(it.key()))
+                if (unit.letters.size() > 1 || QStringLiteral("äöüßÄÖÜ").contains(unit.letters))
+                    faults << QString("%1: level 1 with \"%2\"").arg(it.key(), unit.letters);
+        }
+    }
+    for (int level = 1; level <= 3; ++level)
+        if (perLevel.value(level) < 30)
+            faults << QString("level %1: %2 words").arg(level).arg(perLevel.value(level));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
