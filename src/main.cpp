@@ -12,6 +12,8 @@
 #include "speech/EspeakSpeaker.h"
 #include "startup/CommandLine.h"
 #include "startup/Program.h"
+#include "startup/QtGerman.h"
+#include "startup/Settings.h"
 #include "welcome/frmSplash.h"
 
 #include <QApplication>
@@ -40,10 +42,14 @@ int runWithoutWindows(int argc, char *argv[], const startup::CommandLine &line)
 {
     QCoreApplication app(argc, argv);
     nameTheProgram();
+    startup::installQtGerman();
     QTextStream out(stdout);
     switch (line.action) {
-    case startup::CommandLine::Action::Check:
-        return report::writePictureReport(out);
+    case startup::CommandLine::Action::Check: {
+        const startup::Settings settings = startup::readSettings(line);
+        startup::logWarnings(settings);
+        return report::writePictureReport(out, settings);
+    }
     case startup::CommandLine::Action::Help:
         out << startup::helpText();
         return 0;
@@ -51,7 +57,10 @@ int runWithoutWindows(int argc, char *argv[], const startup::CommandLine &line)
         out << startup::title() << ' ' << QCoreApplication::applicationVersion() << '\n';
         return 0;
     default:
-        QTextStream(stderr) << "plimbaro: " << line.error << QStringLiteral(" (plimbaro --help zeigt die Angaben)\n");
+        // Read again now that Qt's German texts are installed: the parser's
+        // own messages were English before the application object existed.
+        QTextStream(stderr) << "plimbaro: " << startup::readCommandLine(QCoreApplication::arguments()).error
+                            << QStringLiteral(" (plimbaro --help zeigt die Angaben)\n");
         return 2;
     }
 }
@@ -75,6 +84,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     scaling::windowScaleApplied();
     nameTheProgram();
+    startup::installQtGerman();
+    // Options on the command line win over the settings files.
+    const startup::Settings settings = startup::readSettings(line);
+    startup::logWarnings(settings);
     scaling::tellLoweredScale(scale);
     qCInfo(lcWindow).noquote() << scaling::scaleReport(scale);
     // The program ends when its last window is unloaded, not before, or
@@ -88,7 +101,7 @@ int main(int argc, char *argv[])
         board::seedRandom(seed.toUInt());
 
     std::unique_ptr<screens::Backdrop> backdrop;
-    if (line.fullscreen) {
+    if (settings.fullscreen.value) {
         backdrop = std::make_unique<screens::Backdrop>();
         backdrop->show();
     }
@@ -100,10 +113,9 @@ int main(int argc, char *argv[])
     // The voice gets ready on its own thread, off the start-up path; the
     // splash's greeting is the first thing it says.
     speech::EspeakSpeaker voice;
-    speech::setMuted(line.mute);
-    if (line.tempo)
-        speech::setWordsPerMinute(*line.tempo);
-    if (!line.mute) {
+    speech::setMuted(settings.mute.value);
+    speech::setWordsPerMinute(settings.tempo.value);
+    if (!settings.mute.value) {
         speech::setSpeaker(&voice);
         QTimer::singleShot(0, &voice, [&voice] { voice.warmUp(); });
     }

@@ -1,10 +1,12 @@
 // The program's command line, run as a teacher runs it: the real program in
 // a child process, with no window system at all. --check reports on a small
-// picture folder; --help and --version answer; anything else is refused.
+// picture folder and the settings in force; --help and --version answer, in
+// German; anything else is refused.
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTest>
@@ -16,6 +18,11 @@ struct Result {
     QString out;
     QString err;
 };
+
+// The settings files the program reads, under the test's program folder so
+// that no file of this machine's reaches a test.
+QString userConfig(const QString &folder) { return folder + "/config-home"; }
+QString machineConfig(const QString &folder) { return folder + "/config-etc"; }
 
 // Runs a copy of the program that lies in `folder`, so that it reads the
 // pictures there.
@@ -31,6 +38,8 @@ Result runProgram(const QString &folder, const QStringList &arguments)
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_LOGGING_RULES"})
         env.remove(name);
     env.insert("LANG", "C.UTF-8");
+    env.insert("XDG_CONFIG_HOME", userConfig(folder));
+    env.insert("XDG_CONFIG_DIRS", machineConfig(folder));
     child.setProcessEnvironment(env);
     child.start(program, arguments);
     if (!child.waitForFinished(30000))
@@ -54,6 +63,9 @@ private slots:
     void folderOrder();
     void otherArguments_data();
     void otherArguments();
+    void helpInGerman();
+    void settingsInTheCheck_data();
+    void settingsInTheCheck();
 };
 
 void TestCommandLine::checkReportsOnTheFolder_data()
@@ -86,6 +98,16 @@ void TestCommandLine::checkReportsOnTheFolder()
     const Result result = runProgram(folder.path(), {"--check"});
     const QString expected =
         QString("Plimbaro 1.0.6: Prüfung der Bilder\n"
+                "Einstellungen, die gelten:\n"
+                "  [Spiel] Liste = keine (Voreinstellung)\n"
+                "  [Spiel] Sprechtempo = 110 (Voreinstellung)\n"
+                "  [Spiel] Stumm = nein (Voreinstellung)\n"
+                "  [Spiel] Vollbild = nein (Voreinstellung)\n"
+                "  [Protokoll] Aktiv = nein (Voreinstellung)\n"
+                "Einstellungsdateien, die erste gilt vor den folgenden:\n"
+                "  %1/config-home/plimbaro/plimbaro.conf: fehlt\n"
+                "  %1/config-etc/plimbaro/plimbaro.conf: fehlt\n"
+                "\n"
                 "Bilderordner: %1/bilder\n"
                 "Gesucht in dieser Reihenfolge, der erste Ordner mit Dateien gilt:\n"
                 "  %1/bilder: verwendet\n"
@@ -173,7 +195,8 @@ void TestCommandLine::otherArguments_data()
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "Plimbaro 1.0.6" << "";
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "  --check" << "";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << "  --check" << "";
-    QTest::newRow("unknown option") << QStringList{"--schnell"} << 2 << "" << "plimbaro: ";
+    QTest::newRow("unknown option") << QStringList{"--schnell"} << 2 << "" << "plimbaro: Unbekannte Option 'schnell'.";
+    QTest::newRow("--help-all is not offered") << QStringList{"--help-all"} << 2 << "" << "plimbaro: Unbekannte Option";
     QTest::newRow("a stray word") << QStringList{"bilder"} << 2 << "" << "plimbaro: ";
     QTest::newRow("--check with a word") << QStringList{"--check", "bilder"} << 2 << "" << "plimbaro: ";
     QTest::newRow("--help names --scale") << QStringList{"--help"} << 0 << "  --scale <N>" << "";
@@ -187,6 +210,8 @@ void TestCommandLine::otherArguments_data()
     QTest::newRow("--tempo within the rates") << QStringList{"--tempo", "80", "--version"} << 0 << "Plimbaro" << "";
     QTest::newRow("--tempo too slow") << QStringList{"--tempo=79"} << 2 << ""
                                       << "plimbaro: Ungültiges Tempo bei --tempo: 79 (";
+    QTest::newRow("--help names --liste") << QStringList{"--help"} << 0 << "  --liste <NAME>" << "";
+    QTest::newRow("--liste without a name") << QStringList{"--liste"} << 2 << "" << "plimbaro: Nach '--liste' fehlt der Wert.";
     QTest::newRow("--tempo not whole") << QStringList{"--tempo", "110,5"} << 2 << ""
                                        << "plimbaro: Ungültiges Tempo bei --tempo: 110,5 (";
 }
@@ -208,6 +233,76 @@ void TestCommandLine::otherArguments()
         QVERIFY2(result.err.startsWith(err), qPrintable(result.err));
         QCOMPARE(result.err.count('\n'), 1); // one line
         QVERIFY(result.out.isEmpty());
+    }
+}
+
+// Qt's own lines of the help come from its German translation.
+void TestCommandLine::helpInGerman()
+{
+    testsupport::ProgramFolder folder;
+    const Result result = runProgram(folder.path(), {"--help"});
+    QCOMPARE(result.status, 0);
+    for (const char *english : {"Usage", "Displays", "Options:"})
+        QVERIFY2(!result.out.contains(english), qPrintable(result.out));
+    QVERIFY2(result.out.startsWith("Aufruf: "), qPrintable(result.out));
+    QVERIFY2(result.out.contains("\nOptionen:\n"), qPrintable(result.out));
+}
+
+void TestCommandLine::settingsInTheCheck_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("machine");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("settings"); // %1 the user's file, %2 the machine's
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("files and options")
+        << QByteArray("[Spiel]\nSprechtempo=90\nListe=Zoo\n")
+        << QByteArray("[Spiel]\nVollbild=ja\nSprechtempo=140\n[Protokoll]\nAktiv=ja\n")
+        << QStringList{"--check", "--liste", "Tiere", "--mute"}
+        << "  [Spiel] Liste = Tiere (Befehlszeile: --liste)\n"
+           "  [Spiel] Sprechtempo = 90 (Benutzer: %1)\n"
+           "  [Spiel] Stumm = ja (Befehlszeile: --mute)\n"
+           "  [Spiel] Vollbild = ja (Rechner: %2)\n"
+           "  [Protokoll] Aktiv = ja (Rechner: %2)\n"
+           "Einstellungsdateien, die erste gilt vor den folgenden:\n"
+           "  %1: gelesen\n"
+           "  %2: gelesen\n"
+        << "";
+    QTest::newRow("a wrong value")
+        << QByteArray("[Spiel]\nSprechtempo=schnell\n") << QByteArray() << QStringList{"--check"}
+        << "  [Spiel] Sprechtempo = 110 (Voreinstellung)\n"
+        << "%1: [Spiel] Sprechtempo=schnell gilt nicht (erlaubt ist eine ganze Zahl von 80 bis 180); die Zeile wird "
+           "übergangen.\n";
+}
+
+// The settings in force, each with where it comes from; a wrong value is
+// one line on the error output.
+void TestCommandLine::settingsInTheCheck()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, machine);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, settings);
+    QFETCH(QString, err);
+    testsupport::ProgramFolder folder;
+    const QString userFile = userConfig(folder.path()) + "/plimbaro/plimbaro.conf";
+    const QString machineFile = machineConfig(folder.path()) + "/plimbaro/plimbaro.conf";
+    for (const auto &[file, text] : {std::pair{userFile, user}, std::pair{machineFile, machine}}) {
+        if (text.isEmpty())
+            continue;
+        QDir().mkpath(QFileInfo(file).path());
+        folder.addFile(QDir(folder.path()).relativeFilePath(file), text);
+    }
+
+    const Result result = runProgram(folder.path(), arguments);
+    settings.replace("%1", userFile).replace("%2", machineFile);
+    QVERIFY2(result.out.contains(settings), qPrintable(result.out));
+    if (err.isEmpty()) {
+        QCOMPARE(result.err, QString());
+    } else {
+        QCOMPARE(result.err.count('\n'), 1);
+        QVERIFY2(result.err.endsWith(err.replace("%1", userFile)), qPrintable(result.err));
     }
 }
 

@@ -14,6 +14,7 @@ packages=(
   qt6-multimedia-dev libespeak-ng-dev espeak-ng-data libsndfile1-dev pkgconf
   fonts-liberation fonts-sil-andika
   xdg-utils
+  qt6-translations-l10n
 )
 for arg in "$@"; do
   case "$arg" in

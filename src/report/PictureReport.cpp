@@ -4,7 +4,9 @@
 #include "assets/PictureFiles.h"
 #include "assets/PictureFolderCheck.h"
 #include "assets/PictureFolderScan.h"
+#include "SettingsReport.h"
 #include "startup/Program.h"
+#include "texts/FileNameHint.h"
 #include "texts/PictureTexts.h"
 #include "words/TileUnits.h"
 
@@ -78,14 +80,26 @@ QString folderState(FolderLook look, bool used)
     return {};
 }
 
+// A hint beside a file whose name looks like a slip; the system's hidden
+// files and folders were never meant as pictures.
+QString hintFor(const assets::FolderEntry &entry)
+{
+    if (entry.reading.leftOut == words::LeftOut::HiddenFile || entry.reading.leftOut == words::LeftOut::Folder)
+        return {};
+    const std::optional<QString> hint = texts::fileNameHint(entry.fileName);
+    return hint ? QStringLiteral("; Hinweis: ") + *hint : QString();
+}
+
 QString pictures(qsizetype n) { return n == 1 ? QStringLiteral("1 Bild") : QString::number(n) + QStringLiteral(" Bilder"); }
 
 } // namespace
 
-int writePictureReport(QTextStream &out)
+int writePictureReport(QTextStream &out, const startup::Settings &settings)
 {
     const assets::PictureFolderScan scan = assets::scanPictureFolder(assets::pictureFolder());
     out << startup::title() << ' ' << QCoreApplication::applicationVersion() << QStringLiteral(": Prüfung der Bilder\n");
+    writeSettings(out, settings);
+    out << '\n';
     const QString folderNote = !scan.exists     ? QStringLiteral(" (fehlt)")
                                : !scan.readable ? QStringLiteral(" (keine Leserechte)")
                                                 : QString();
@@ -117,7 +131,7 @@ int writePictureReport(QTextStream &out)
         out << "  " << entry.fileName;
         if (!entry.sharpTwin.isEmpty())
             out << " (+ " << entry.sharpTwin << ')';
-        out << ": " << entry.reading.word << " (" << tilesOf(entry.reading.word, &drawn) << ")\n";
+        out << ": " << entry.reading.word << " (" << tilesOf(entry.reading.word, &drawn) << ')' << hintFor(entry) << '\n';
     }
     if (drawn.anyMissing)
         out << QStringLiteral("  * Für diese Buchstaben gibt es kein Bild; das Plättchen wird gezeichnet.\n");
@@ -127,7 +141,7 @@ int writePictureReport(QTextStream &out)
     if (!scan.leftOut.isEmpty()) {
         out << QStringLiteral("\nNicht verwendet:\n");
         for (const assets::FolderEntry &entry : scan.leftOut)
-            out << "  " << entry.fileName << ": " << texts::leftOut(entry.reading) << '\n';
+            out << "  " << entry.fileName << ": " << texts::leftOut(entry.reading) << hintFor(entry) << '\n';
     }
 
     const qsizetype usable = scan.usable.size();

@@ -16,17 +16,8 @@ struct Options {
     QCommandLineOption scale;
     QCommandLineOption fullscreen;
     QCommandLineOption tempo;
+    QCommandLineOption list;
 };
-
-// A whole number of words a minute within the rates a teacher may choose.
-std::optional<int> readTempo(const QString &text)
-{
-    bool ok = false;
-    const int tempo = text.trimmed().toInt(&ok);
-    if (!ok || tempo < kSlowestTempo || tempo > kFastestTempo)
-        return std::nullopt;
-    return tempo;
-}
 
 Options addOptions(QCommandLineParser &parser)
 {
@@ -51,22 +42,40 @@ Options addOptions(QCommandLineParser &parser)
                                  .arg(kSlowestTempo)
                                  .arg(kFastestTempo),
                              QStringLiteral("N"));
-    const QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption list(QStringLiteral("liste"),
+                            QStringLiteral("Spielt nur die Wortliste NAME (ein Ordner im Bilderordner), auch wenn die "
+                                           "Einstellung Liste etwas anderes sagt."),
+                            QStringLiteral("NAME"));
+    // Qt's own help option brings --help-all for Qt's options, which this
+    // command line does not take: only -h, -? and --help.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
+                                  QStringLiteral("Zeigt diese Hilfe an."));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOption(check);
     parser.addOption(mute);
     parser.addOption(tempo);
+    parser.addOption(list);
     parser.addOption(scale);
     parser.addOption(fullscreen);
-    return {help, version, check, mute, scale, fullscreen, tempo};
+    return {help, version, check, mute, scale, fullscreen, tempo, list};
 }
 
 } // namespace
 
+std::optional<int> readTempo(const QString &text)
+{
+    bool ok = false;
+    const int tempo = text.trimmed().toInt(&ok);
+    if (!ok || tempo < kSlowestTempo || tempo > kFastestTempo)
+        return std::nullopt;
+    return tempo;
+}
+
 CommandLine readCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    const auto [help, version, check, mute, scale, fullscreen, tempo] = addOptions(parser);
+    const auto [help, version, check, mute, scale, fullscreen, tempo, list] = addOptions(parser);
     CommandLine line;
     if (!parser.parse(arguments)) {
         line.action = CommandLine::Action::Error;
@@ -95,6 +104,8 @@ CommandLine readCommandLine(const QStringList &arguments)
     line.fullscreen = parser.isSet(fullscreen);
     if (parser.isSet(tempo))
         line.tempo = readTempo(parser.value(tempo));
+    if (parser.isSet(list))
+        line.list = parser.value(list).trimmed();
     return line;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The program's command line: --check, --mute, --tempo, --scale, --fullscreen, --help
-// and --version, read with Qt's parser before any window system is touched.
+// The program's command line: --check, --mute, --tempo, --liste, --scale, --fullscreen,
+// --help and --version, read with Qt's parser before any window system is touched.
 #include <QString>
 #include <QStringList>
 
@@ -20,11 +20,17 @@ struct CommandLine {
     std::optional<int> tempo; // words a minute; none: the voice's own
     std::optional<double> scale; // none: fitted to the screen
     bool fullscreen = false; // a dark backdrop over the rest of the screen
+    std::optional<QString> list; // the word list's folder name; none: as the settings say
 };
+
+// A whole number of words a minute within the rates a teacher may choose;
+// none for any other text.
+std::optional<int> readTempo(const QString &text);
 
 // Needs no application object, so it can choose which one to make.
 CommandLine readCommandLine(const QStringList &arguments);
-// The text of --help; needs the application object.
+// The text of --help; needs the application object, and Qt's German
+// texts installed for the parser's own lines.
 QString helpText();
 
 } // namespace startup

@@ -26,9 +26,18 @@ QString programFolder()
 
 void setProgramFolder(const QString &folder) { folderOverride() = QDir::cleanPath(folder); }
 
+bool isPortableCopy(const QString &folder)
+{
+    // An installed program shares its bin folder with every other program;
+    // only pictures of its own beside it make that folder the game's.
+    return QFileInfo(folder).fileName() != QLatin1String("bin") || QFileInfo(folder + QStringLiteral("/bilder")).isDir();
+}
+
 QStringList dataFolders()
 {
-    QStringList folders{programFolder()};
+    QStringList folders;
+    if (isPortableCopy(programFolder()))
+        folders << programFolder();
     for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation)) {
         if (!folders.contains(folder))
             folders << folder;

@@ -11,8 +11,13 @@ QString programFolder();
 // Tests point the game at a folder of their own.
 void setProgramFolder(const QString &folder);
 
-// Where the game looks for its files, in order: the program folder (a
-// portable copy), then the application data folders of the desktop: the
+// Whether the program folder is a copy of the game with its files beside
+// it: any folder but an installed program's bin folder (/usr/bin), which
+// counts only when it holds a folder "bilder".
+bool isPortableCopy(const QString &folder);
+
+// Where the game looks for its files, in order: the program folder (when
+// a portable copy), then the application data folders of the desktop: the
 // user's own (~/.local/share/plimbaro), the machine's
 // (/usr/local/share/plimbaro) and the shipped set (/usr/share/plimbaro).
 QStringList dataFolders();
