@@ -14,6 +14,7 @@
 #include "startup/Program.h"
 #include "startup/QtGerman.h"
 #include "startup/Settings.h"
+#include "welcome/FixedList.h"
 #include "welcome/frmSplash.h"
 
 #include <QApplication>
@@ -109,6 +110,9 @@ int main(int argc, char *argv[])
     // A bad picture folder is reported to the teacher before a child has
     // typed a name.
     platform::runGuarded([] { assets::checkPictureFolder(); });
+    // A list the teacher fixed leaves the child no choice.
+    if (!settings.list.value.isEmpty())
+        welcome::fixList(settings.list.value);
 
     // The voice gets ready on its own thread, off the start-up path; the
     // splash's greeting is the first thing it says.

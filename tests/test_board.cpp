@@ -350,9 +350,10 @@ void TestBoard::badFolderEndsWithMessage()
     QFETCH(QString, leftOut);
     ProgramFolder folder;
     folder.addFrames();
-    if (files == QStringList{"-"})
+    const bool missing = files == QStringList{"-"};
+    if (missing)
         QDir(folder.pictureFolder()).removeRecursively();
-    for (const QString &name : files) {
+    for (const QString &name : missing ? QStringList() : files) {
         if (name.endsWith(".txt") || name.endsWith("=text"))
             folder.addFile("bilder/" + name.section('=', 0, 0), "Einkaufsliste");
         else

@@ -6,6 +6,7 @@
 #include "board/frmOberflaeche.h"
 #include "session/Module1.h"
 #include "speech/Speaker.h"
+#include "welcome/FixedList.h"
 #include "welcome/frmStart.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ private slots:
     void cleanup();
     void everyListAsAPictureButton();
     void childPicksAListByItsPicture();
+    void fixedByName_data();
+    void fixedByName();
     void noChoiceWithOneListOrAFixedOne_data();
     void noChoiceWithOneListOrAFixedOne();
 
@@ -130,6 +133,38 @@ void TestListChoice::childPicksAListByItsPicture()
     QCOMPARE(files.size(), 5);
     for (const QString &file : files)
         QVERIFY2(kAnimals.contains(QFileInfo(file).completeBaseName()), qPrintable(file));
+}
+
+void TestListChoice::fixedByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder"); // the list fixed, or empty: the child chooses
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("the list") << "Tiere" << "Tiere" << "list \"Tiere\"";
+    QTest::newRow("in other letters") << "TIERE" << "Tiere" << "list \"Tiere\"";
+    QTest::newRow("too small") << "Zu klein" << ""
+                               << QString::fromUtf8("Die Liste „Zu klein“ aus den Einstellungen hat nur 1 verwendbares "
+                                                    "Bild (nötig sind 5); das Kind wählt die Liste selbst.");
+    QTest::newRow("not there") << "Woche 9" << ""
+                               << QString::fromUtf8("Die Liste „Woche 9“ aus den Einstellungen gibt es im Bilderordner "
+                                                    "nicht; das Kind wählt die Liste selbst.");
+    QTest::newRow("a name that is no plain text") << "Woche\n9" << ""
+                                                  << QString::fromUtf8("Die Liste „Woche\\u{a}9“ aus den Einstellungen "
+                                                                       "gibt es im Bilderordner nicht; das Kind wählt "
+                                                                       "die Liste selbst.");
+}
+
+void TestListChoice::fixedByName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    QFETCH(QString, logged);
+    QCOMPARE(welcome::fixList(name), !folder.isEmpty());
+    QCOMPARE(Module1::strListe, folder.isEmpty() ? QString() : m_folder->pictureFolder() + u'/' + folder);
+    QCOMPARE(testsupport::logLines(), QStringList{logged});
+    // Without a fixed list the child chooses.
+    const QPointer<welcome::frmStart> start = loadStart();
+    QCOMPARE(start->lstListen == nullptr, !folder.isEmpty());
 }
 
 void TestListChoice::noChoiceWithOneListOrAFixedOne_data()

@@ -13,6 +13,7 @@
 #include "words/FileNameWord.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -53,6 +54,16 @@ Measure measure(const QByteArray &pcm, int rate)
     m.rms = std::sqrt(sum / double(last - first)) / 32768.0;
     m.longestGap = double(longest) / rate;
     return m;
+}
+
+// The file names of the shipped word pictures, in all their lists, by name.
+QStringList shippedPictureNames()
+{
+    QStringList names;
+    for (QDirIterator it(PLIMBARO_SOURCE_DIR "/data/bilder", QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        names << QFileInfo(it.next()).fileName();
+    names.sort();
+    return names;
 }
 
 void writeText(const QString &path, const QByteArray &text)
@@ -115,7 +126,7 @@ void TestSpeech::shippedWordSoundsClear_data()
 {
     QTest::addColumn<QString>("word");
     QStringList words;
-    for (const QString &name : QDir(PLIMBARO_SOURCE_DIR "/data/bilder").entryList(QDir::Files, QDir::Name)) {
+    for (const QString &name : shippedPictureNames()) {
         const auto word = words::wordFromFileName(name);
         if (word && !words.contains(*word))
             words << *word;
@@ -526,7 +537,7 @@ void TestSpeech::levelledWordsNeverClip()
     speech::forgetPhrases();
     QStringList texts = {speech::phrase(speech::Cue::Evaluation, QStringLiteral("Jörg")),
                          speech::phrase(speech::Cue::TryAgain)};
-    for (const QString &name : QDir(PLIMBARO_SOURCE_DIR "/data/bilder").entryList(QDir::Files, QDir::Name)) {
+    for (const QString &name : shippedPictureNames()) {
         if (const auto word = words::wordFromFileName(name))
             texts << speech::Pronunciations::read({PLIMBARO_SOURCE_DIR "/data"}).espeakInput(*word);
     }

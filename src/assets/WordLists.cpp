@@ -39,6 +39,17 @@ QList<WordList> wordLists(const QString &pictureFolder)
     return lists;
 }
 
+std::optional<WordList> listNamed(const QList<WordList> &lists, const QString &name)
+{
+    for (Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        for (const WordList &list : lists) {
+            if (list.name.compare(name, cs) == 0)
+                return list;
+        }
+    }
+    return std::nullopt;
+}
+
 bool holdsPictures(const QString &folder)
 {
     if (QDirIterator(folder, QDir::Files).hasNext())

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace assets {
 
 struct WordList {
@@ -20,6 +22,10 @@ struct WordList {
 // its folders by name. Hidden folders are passed over; a folder without a
 // single usable picture is no list.
 QList<WordList> wordLists(const QString &pictureFolder);
+
+// The list a teacher's setting names: exactly, else ignoring case; none
+// when there is no such list.
+std::optional<WordList> listNamed(const QList<WordList> &lists, const QString &name);
 
 // Whether a folder holds a file, directly or in one of its folders.
 bool holdsPictures(const QString &folder);

@@ -79,7 +79,7 @@ frmStart::frmStart() : Form(QStringLiteral("frmStart"), 800, 600)
         if (lists.size() == 1)
             chooseList(lists.first());
         else if (lists.size() > 1)
-            lstListen = new ListChooser(lists, kListArea, this);
+            offerLists(lists);
     }
 
     QWidget *previous = txtName;
@@ -100,6 +100,15 @@ void frmStart::Form_Load()
     speech::guide(speech::Cue::NameEntry);
     if (lstListen)
         speech::guide(speech::Cue::ChooseList);
+}
+
+void frmStart::offerLists(const QList<assets::WordList> &lists)
+{
+    lstListen = new ListChooser(lists, kListArea, this);
+    QStringList offered;
+    for (const assets::WordList &list : lists)
+        offered << QStringLiteral("\"%1\"%2").arg(platform::printable(list.name), list.playable() ? "" : " too small");
+    qCDebug(lcGame).noquote() << QStringLiteral("lists offered: ") + offered.join(QStringLiteral(", "));
 }
 
 void frmStart::chooseList(const assets::WordList &list)

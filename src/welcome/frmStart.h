@@ -34,6 +34,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The lists as picture buttons; logged as `lists offered: "A", "B" too small`.
+    void offerLists(const QList<assets::WordList> &lists);
     // The rounds draw from this list; logged as `list "NAME"`.
     void chooseList(const assets::WordList &list);
     // Weiter without a name: the box flashes, so the child sees where to type.

@@ -3,6 +3,7 @@
 #include "BoardPlaces.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -22,34 +23,50 @@ using namespace boardplaces;
 
 const QStringList kPictures = {"Maus", "Eule", "Schaf", "Ball", "Igel", "Stern", "Milch", "Käse"};
 
+QString shippedPicture(const QString &word)
+{
+    QStringList found;
+    QDirIterator files(QStringLiteral(PLIMBARO_BINARY_DIR "/bilder"), {word + QStringLiteral(".*"), word + QStringLiteral("?.*")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (!path.contains(QStringLiteral("@2x.")))
+            found << path;
+    }
+    std::sort(found.begin(), found.end());
+    return found.value(0);
+}
+
 void makeProgramFolder(const QString &folder, const QStringList &pictures)
 {
     copyProgram(folder);
-    const QDir build(QStringLiteral(PLIMBARO_BINARY_DIR));
     QDir(folder).mkdir(QStringLiteral("bilder"));
-    const QDir shipped(build.filePath(QStringLiteral("bilder")));
     int copied = 0;
     for (const QString &picture : pictures) {
-        const QString word = picture.section(u'>', 0, 0);
-        const QStringList files = shipped.entryList({word + QStringLiteral(".*"), word + QStringLiteral("?.*")}, QDir::Files);
-        if (files.isEmpty())
+        // "Liste/Wort>Name": the picture of Wort, as Name, in the list's folder.
+        const QString list = picture.contains(u'/') ? picture.section(u'/', 0, 0) + u'/' : QString();
+        const QString spec = picture.section(u'/', -1);
+        const QString word = spec.section(u'>', 0, 0);
+        const QString source = shippedPicture(word);
+        if (source.isEmpty())
             continue;
-        const QString name = picture.contains(u'>') ? picture.section(u'>', 1) + u'.' + QFileInfo(files.first()).suffix()
-                                                     : files.first();
-        if (QFile::copy(shipped.filePath(files.first()), folder + QStringLiteral("/bilder/") + name))
+        const QFileInfo from(source);
+        const QString base = spec.contains(u'>') ? spec.section(u'>', 1) : from.completeBaseName();
+        const QString into = folder + QStringLiteral("/bilder/") + list;
+        QDir().mkpath(into);
+        if (QFile::copy(source, into + base + u'.' + from.suffix()))
             ++copied;
         // Its twin with twice the pixels, as in the shipped set.
-        const QString twin = QFileInfo(files.first()).completeBaseName() + QStringLiteral("@2x.") + QFileInfo(files.first()).suffix();
-        if (shipped.exists(twin))
-            QFile::copy(shipped.filePath(twin),
-                        folder + QStringLiteral("/bilder/") + QFileInfo(name).completeBaseName() + QStringLiteral("@2x.")
-                            + QFileInfo(name).suffix());
+        const QString twin = from.path() + u'/' + from.completeBaseName() + QStringLiteral("@2x.") + from.suffix();
+        if (QFileInfo::exists(twin))
+            QFile::copy(twin, into + base + QStringLiteral("@2x.") + from.suffix());
     }
     if (copied < qMin(6, int(pictures.size())))
-        fail(QStringLiteral("only %1 of the word pictures found in %2").arg(copied).arg(shipped.path()));
+        fail(QStringLiteral("only %1 of the word pictures found in the shipped set").arg(copied));
 }
 
-Rect enterName(Game &game, const Rect &splash, const QString &name, const QString &shot, std::optional<QPoint> leadOnAt)
+Rect enterName(Game &game, const Rect &splash, const QString &name, const QString &shot, std::optional<QPoint> leadOnAt,
+               const std::function<void(const Rect &)> &beforeEnter)
 {
     const qint64 pid = game.process.processId();
     if (leadOnAt) {
@@ -64,6 +81,8 @@ Rect enterName(Game &game, const Rect &splash, const QString &name, const QStrin
     const Rect start = waitForWindow(pid, 800, 600, QStringLiteral("name entry"));
     expectOutOfTaskbar(start, QStringLiteral("name entry"));
     type(start, name);
+    if (beforeEnter)
+        beforeEnter(start);
     if (!shot.isEmpty())
         screenshot(shot);
     key(start, QStringLiteral("Return"));

@@ -22,18 +22,24 @@ using xsession::Rect;
 // (au, eu, sch, st, ch) and one with an umlaut.
 extern const QStringList kPictures;
 
+// The shipped picture of a word ("Pilz.png", or the first of "Pilz1.png",
+// "Pilz2.png"), wherever it lies in the shipped set and its lists; empty
+// when there is none.
+QString shippedPicture(const QString &word);
+
 // A program folder of the test's own: a copy of the program, the tile and
 // frame images, and the named word pictures from the shipped set with their
 // twins of twice the pixels ("Pilz>Pilz3": the shipped Pilz picture under
-// the name Pilz3, its twin as Pilz3@2x).
+// the name Pilz3, its twin as Pilz3@2x; "Tiere/Maus": in the list Tiere).
 void makeProgramFolder(const QString &folder, const QStringList &pictures);
 
 // From the splash screen to the board: a key leads on, or a click at
 // `leadOnAt` (a layout point of the splash screen) where given; the name is
 // typed as a child types it, then Enter. `shot` names a screenshot of the
-// name entry screen (none if empty).
+// name entry screen (none if empty), taken after `beforeEnter` (a list
+// picked, for one).
 Rect enterName(Game &game, const Rect &splash, const QString &name, const QString &shot = {},
-               std::optional<QPoint> leadOnAt = {});
+               std::optional<QPoint> leadOnAt = {}, const std::function<void(const Rect &)> &beforeEnter = {});
 
 struct Tile {
     int index;

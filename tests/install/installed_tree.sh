@@ -91,14 +91,14 @@ first_round() {
 shown=$(first_round)
 [ "$(echo "$shown" | wc -l)" -eq 5 ] || fail "round 1 showed: $shown"
 while read -r file; do
-  [ -f "$shipped/bilder/$file" ] || fail "round 1 showed $file, which is not in the shipped set"
+  [ -n "$(find "$shipped/bilder" -name "$file" -type f)" ] || fail "round 1 showed $file, which is not in the shipped set"
 done <<<"$shown"
 echo "shipped set: $(echo $shown)"
 
 # A teacher's own five pictures replace the shipped set.
 own=$home/.local/share/plimbaro/bilder
 mkdir -p "$own"
-pictures=("$shipped"/bilder/*)
+mapfile -t pictures < <(find "$shipped/bilder" -type f -name '*.png' ! -name '*@2x*' | sort)
 i=0
 for word in Tafel Kreide Heft Ranzen Lineal; do
   cp "${pictures[$i]}" "$own/$word.png"

@@ -22,6 +22,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -185,13 +187,18 @@ void writeFile(const QString &path, const QByteArray &bytes)
 // and a link to nowhere.
 PictureFolder makePictureFolder(const QString &programFolder, Dice &dice)
 {
-    const QDir shipped(QStringLiteral(PLIMBARO_BINARY_DIR "/bilder"));
-    // The plain pictures; each brings its twin with twice the pixels along,
-    // which is no picture of its own.
-    QStringList files = shipped.entryList(QDir::Files, QDir::Name);
-    files.removeIf([](const QString &name) { return name.contains(QStringLiteral("@2x.")); });
+    const QString shippedSet = QStringLiteral(PLIMBARO_BINARY_DIR "/bilder");
+    // The plain pictures of all the shipped lists, by name; each brings its
+    // twin with twice the pixels along, which is no picture of its own.
+    QMap<QString, QString> shippedPaths;
+    for (QDirIterator it(shippedSet, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QFileInfo file(it.next());
+        if (!file.fileName().contains(QStringLiteral("@2x.")))
+            shippedPaths.insert(file.fileName(), file.filePath());
+    }
+    QStringList files = shippedPaths.keys();
     if (files.size() < 10)
-        fail(QStringLiteral("only %1 shipped pictures in %2").arg(files.size()).arg(shipped.path()));
+        fail(QStringLiteral("only %1 shipped pictures in %2").arg(files.size()).arg(shippedSet));
     const QString folder = programFolder + QStringLiteral("/bilder");
     QDir().mkpath(folder + QStringLiteral("/Ordner.png"));
 
@@ -199,16 +206,17 @@ PictureFolder makePictureFolder(const QString &programFolder, Dice &dice)
     QString first;
     for (int count = dice.between(6, 9); count > 0; --count) {
         const QString name = files.takeAt(dice.below(int(files.size())));
-        if (!QFile::copy(shipped.filePath(name), folder + u'/' + name))
+        const QFileInfo source(shippedPaths.value(name));
+        if (!QFile::copy(source.filePath(), folder + u'/' + name))
             fail(QStringLiteral("cannot copy %1").arg(name));
-        const QString twin = QFileInfo(name).completeBaseName() + QStringLiteral("@2x.") + QFileInfo(name).suffix();
-        if (shipped.exists(twin))
-            QFile::copy(shipped.filePath(twin), folder + u'/' + twin);
+        const QString twin = source.completeBaseName() + QStringLiteral("@2x.") + source.suffix();
+        if (source.dir().exists(twin))
+            QFile::copy(source.dir().filePath(twin), folder + u'/' + twin);
         pictures.usable.insert(name);
         if (first.isEmpty())
             first = name;
     }
-    QFile some(shipped.filePath(first));
+    QFile some(shippedPaths.value(first));
     if (!some.open(QIODevice::ReadOnly))
         fail(QStringLiteral("cannot read %1").arg(some.fileName()));
     const QByteArray picture = some.readAll();

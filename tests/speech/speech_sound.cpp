@@ -175,13 +175,12 @@ void makeProgramFolder(const QString &folder)
 {
     copyProgram(folder);
     QDir(folder).mkdir(QStringLiteral("bilder"));
-    const QDir shipped(QStringLiteral(PLIMBARO_BINARY_DIR "/bilder"));
-    const QStringList files = shipped.entryList({"Pilz.*", "Pilz?.*"}, QDir::Files);
-    if (files.isEmpty())
-        fail(QStringLiteral("no Pilz picture in %1").arg(shipped.path()));
+    const QString pilz = e2e::shippedPicture(QStringLiteral("Pilz"));
+    if (pilz.isEmpty())
+        fail(QStringLiteral("no Pilz picture in the shipped set"));
     for (int i = 1; i <= 5; ++i) {
-        const QString name = QStringLiteral("/bilder/Pilz%1.").arg(i) + QFileInfo(files.first()).suffix();
-        if (!QFile::copy(shipped.filePath(files.first()), folder + name))
+        const QString name = QStringLiteral("/bilder/Pilz%1.").arg(i) + QFileInfo(pilz).suffix();
+        if (!QFile::copy(pilz, folder + name))
             fail(QStringLiteral("cannot copy %1").arg(name));
     }
 }
