@@ -66,6 +66,8 @@ private slots:
     void helpInGerman();
     void settingsInTheCheck_data();
     void settingsInTheCheck();
+    void settingsReachTheGame_data();
+    void settingsReachTheGame();
 };
 
 void TestCommandLine::checkReportsOnTheFolder_data()
@@ -304,6 +306,64 @@ void TestCommandLine::settingsInTheCheck()
         QCOMPARE(result.err.count('\n'), 1);
         QVERIFY2(result.err.endsWith(err.replace("%1", userFile)), qPrintable(result.err));
     }
+}
+
+void TestCommandLine::settingsReachTheGame_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("machine");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("speaks");
+
+    QTest::newRow("no settings") << QByteArray() << QByteArray() << QStringList() << true;
+    QTest::newRow("mute by the user's file") << QByteArray("[Spiel]\nStumm=ja\n") << QByteArray() << QStringList()
+                                             << false;
+    QTest::newRow("the user's file over the machine's")
+        << QByteArray("[Spiel]\nStumm=nein\n") << QByteArray("[Spiel]\nStumm=ja\n") << QStringList() << true;
+    QTest::newRow("--mute over the files") << QByteArray("[Spiel]\nStumm=nein\n") << QByteArray() << QStringList{"--mute"}
+                                           << false;
+}
+
+// The game itself plays with the settings in force: the splash's greeting
+// is spoken or not.
+void TestCommandLine::settingsReachTheGame()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, machine);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, speaks);
+    testsupport::ProgramFolder folder;
+    folder.addFrames();
+    for (const char *word : {"Haus", "Ball", "Hund", "Igel", "Eule"})
+        folder.addWordPicture(QString(word) + ".png");
+    QFile::copy(PLIMBARO_SOURCE_DIR "/data/ansagen.txt", folder.path() + "/ansagen.txt"); // the greeting
+    for (const auto &[file, text] : {std::pair{userConfig(folder.path()), user}, std::pair{machineConfig(folder.path()), machine}}) {
+        if (text.isEmpty())
+            continue;
+        QDir().mkpath(file + "/plimbaro");
+        folder.addFile(QDir(folder.path()).relativeFilePath(file + "/plimbaro/plimbaro.conf"), text);
+    }
+    runProgram(folder.path(), {"--version"}); // copies the program into the folder
+
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_LOGGING_RULES", "plimbaro.*=true");
+    env.insert("QT_MESSAGE_PATTERN", "%{category}: %{message}");
+    env.insert("XDG_CONFIG_HOME", userConfig(folder.path()));
+    env.insert("XDG_CONFIG_DIRS", machineConfig(folder.path()));
+    game.setProcessEnvironment(env);
+    game.setProcessChannelMode(QProcess::MergedChannels);
+    game.start(folder.path() + "/plimbaro", arguments);
+    QString log;
+    QTRY_VERIFY2_WITH_TIMEOUT((log += QString::fromUtf8(game.readAll())).contains("plimbaro.window: load frmSplash\n"),
+                              qPrintable(log), 20000);
+    // The greeting is said as the splash shows; give it a moment.
+    QTest::qWait(500);
+    log += QString::fromUtf8(game.readAll());
+    game.kill();
+    game.waitForFinished();
+    QCOMPARE(log.contains("plimbaro.speech: speak "), speaks);
 }
 
 QTEST_MAIN(TestCommandLine)
