@@ -3,6 +3,7 @@
 // enough (words, first letters, sound groups, levels), and the pictures
 // compiled into the program are there.
 #include "words/FileNameWord.h"
+#include "words/Level.h"
 #include "words/TileUnits.h"
 
 #include <QDir>
@@ -32,7 +33,20 @@ QStringList plainFiles(const QString &folder, const QStringList &patterns = {})
     return files;
 }
 
-QStringList wordPictureFiles() { return plainFiles(dataDir() + QStringLiteral("/bilder")); }
+// The word pictures as paths below data/bilder: the shipped set is one list
+// a level ("1 Lauttreu/Adler.png"), and nothing lies beside the lists.
+QStringList wordPictureFiles()
+{
+    const QDir bilder(dataDir() + QStringLiteral("/bilder"));
+    QStringList files = plainFiles(bilder.path());
+    for (const QString &list : bilder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        for (const QString &file : plainFiles(bilder.filePath(list)))
+            files << list + u'/' + file;
+    }
+    return files;
+}
+
+std::optional<QString> wordOf(const QString &file) { return words::wordFromFileName(QFileInfo(file).fileName()); }
 
 QString twinName(const QString &name)
 {
@@ -54,7 +68,7 @@ QStringList shippedWords()
 {
     QStringList words;
     for (const QString &file : wordPictureFiles()) {
-        const std::optional<QString> word = words::wordFromFileName(file);
+        const std::optional<QString> word = wordOf(file);
         if (word && !words.contains(*word))
             words << *word;
     }
@@ -64,6 +78,7 @@ QStringList shippedWords()
 // data/stufen.txt: word and level, one a line; # lines are comments.
 struct LevelList {
     QMap<QString, int> levelOf;
+    QString notes; // the comment lines, where a level the rule did not propose is explained
     QStringList faults;
 };
 
@@ -79,6 +94,8 @@ LevelList readLevels()
     for (const QByteArray &raw : file.readAll().split('\n')) {
         ++lineNo;
         const QString line = QString::fromUtf8(raw);
+        if (line.startsWith(u'#'))
+            list.notes += line;
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))
             continue;
         const QStringList cols = line.split(u'\t');
@@ -122,7 +139,7 @@ void TestShippedPictures::everyWordPictureNamesAPlayableWord()
     QVERIFY2(files.size() >= 5, qPrintable(QString("only %1 word pictures").arg(files.size())));
     QStringList faults;
     for (const QString &file : files) {
-        const std::optional<QString> word = words::wordFromFileName(file);
+        const std::optional<QString> word = wordOf(file);
         if (!word || word->isEmpty() || word->size() > words::kMaxWordLength) {
             faults << file + ": no word of 1 to 12 letters";
             continue;
@@ -149,7 +166,7 @@ void TestShippedPictures::everyTileOfEveryWordIsThere()
     const QSet<QString> present(tiles.begin(), tiles.end());
     QStringList faults;
     for (const QString &file : wordPictureFiles()) {
-        const std::optional<QString> word = words::wordFromFileName(file);
+        const std::optional<QString> word = wordOf(file);
         if (!word)
             continue; // reported by the test above
         for (const words::TileUnit &unit : words::splitIntoUnits(*word)) {
@@ -256,6 +273,21 @@ void TestShippedPictures::everyWordHasALevel()
     for (int level = 1; level <= 3; ++level)
         if (perLevel.value(level) < 30)
             faults << QString("level %1: %2 words").arg(level).arg(perLevel.value(level));
+    // Each picture lies in its level's list, which the game offers by that name.
+    for (const QString &file : wordPictureFiles()) {
+        const std::optional<QString> word = wordOf(file);
+        if (word && list.levelOf.contains(*word)
+            && QFileInfo(file).path() != words::levelFolderName(words::Level(list.levelOf.value(*word))))
+            faults << QString("%1: not in the folder of level %2").arg(file).arg(list.levelOf.value(*word));
+    }
+    // The list has the last word, but where it differs from the rule it says why.
+    for (auto it = list.levelOf.cbegin(); it != list.levelOf.cend(); ++it) {
+        if (int(words::proposedLevel(it.key())) != it.value() && !list.notes.contains(it.key()))
+            faults << QString("%1: level %2, the rule proposes %3, and no note says why")
+                          .arg(it.key())
+                          .arg(it.value())
+                          .arg(int(words::proposedLevel(it.key())));
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 

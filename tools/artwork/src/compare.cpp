@@ -45,7 +45,7 @@ void makeComparison(const QString& file)
     const QString repo = paths().repo + "/";
     const QString pics = "src/assets/pictures/";
     const QList<Sample> samples = {
-        {"data/bilder/Kuh.png", {}, 1},       {"data/bilder/Schnecke.png", {}, 1},
+        {"data/bilder/3 Knifflig/Kuh.png", {}, 1}, {"data/bilder/3 Knifflig/Schnecke.png", {}, 1},
         {"data/cSch.gif", {}, 2},             {"data/cg.gif", {}, 2},
         {"data/cÄ.gif", {}, 2},               {"data/02.gif", {}, 1},
         {pics + "hand.png", {}, 4},           {pics + "pencil.ico", {}, 4},

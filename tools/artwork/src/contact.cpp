@@ -70,6 +70,16 @@ QStringList plainFiles(const QDir& dir, const QStringList& filters = {})
     return out;
 }
 
+// The word pictures of every level, as paths below the folder, by level.
+QStringList wordPictures(const QDir& bilder)
+{
+    QStringList out;
+    for (const QString& level : bilder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        for (const QString& f : plainFiles(QDir(bilder.filePath(level))))
+            out << level + "/" + f;
+    return out;
+}
+
 // A picture as the game shows it at the given scale: the @2x file with
 // its device pixel ratio set, so that it is drawn at its plain size.
 QImage picture(const QString& file, int scale)
@@ -88,7 +98,7 @@ QImage boardMockup(const QString& repo, int s)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QDir bilder(repo + "/data/bilder");
-    const QStringList pics = plainFiles(bilder);
+    const QStringList pics = wordPictures(bilder);
     for (int i = 0; i < 5 && i < pics.size(); ++i) {
         const int x = 48 + i * 150;
         p.fillRect(QRect(x, 48, 100, 100), Qt::black);
@@ -166,10 +176,13 @@ void makeContactSheet(const QString& file)
     const QString repo = paths().repo;
     Sheet s(1700, 3000);
 
-    s.heading("Word pictures (data/bilder, 98 x 98)");
     QDir bilder(repo + "/data/bilder");
-    for (const QString& f : plainFiles(bilder))
-        s.add(QImage(bilder.filePath(f)), f);
+    for (const QString& level : bilder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        s.heading("Word pictures, list \"" + level + "\" (98 x 98)");
+        const QDir list(bilder.filePath(level));
+        for (const QString& f : plainFiles(list))
+            s.add(QImage(list.filePath(f)), f);
+    }
 
     s.heading("Tiles (data/c*.gif, 47 x 47) and words set from them, 1:1 and 2:1");
     QDir data(repo + "/data");
