@@ -57,6 +57,7 @@ QString machineData() { return qEnvironmentVariable("XDG_DATA_DIRS") + "/plimbar
 class TestCommandLine : public QObject {
     Q_OBJECT
 private slots:
+    void checkReportsOnATeachersLists();
     void checkReportsOnTheFolder_data();
     void checkReportsOnTheFolder();
     void folderOrder_data();
@@ -69,6 +70,40 @@ private slots:
     void settingsReachTheGame_data();
     void settingsReachTheGame();
 };
+
+// A teacher's messy folder: lists in folders, one too small, camera names,
+// a small first letter, an iPhone photo, and a settings file with a wrong
+// value that also fixes a list that is not there.
+void TestCommandLine::checkReportsOnATeachersLists()
+{
+    testsupport::ProgramFolder folder;
+    for (const char *name : {"Tiere/Maus.png", "Tiere/Eule.png", "Tiere/igel.png", "Tiere/IMG_2024.jpg",
+                             "Tiere/WhatsApp Image 2026-11-02.jpeg", "Woche 12/Ball.png", "Woche 12/Buch.png"})
+        folder.addWordPicture(QString::fromUtf8(name));
+    folder.addFile("bilder/Tiere/Hund.heic", "ftypheic");
+    folder.addWordPicture("Tiere/Affe.png");
+    QDir().mkpath(machineConfig(folder.path()) + "/plimbaro");
+    folder.addFile(QDir(folder.path()).relativeFilePath(machineConfig(folder.path()) + "/plimbaro/plimbaro.conf"),
+                   "[Spiel]\nListe=Woche 13\nSprechtempo=schnell\n");
+
+    const Result result = runProgram(folder.path(), {"--check"});
+    QCOMPARE(result.status, 0);
+    for (const QString &line : {
+             QString::fromUtf8("  Liste „Tiere“: spielbar\n"),
+             QString::fromUtf8("  Liste „Woche 12“: nur 2 verwendbare Bilder, nötig sind 5 – sie ist ausgegraut und "
+                               "nicht wählbar\n"),
+             QString::fromUtf8("Die Liste „Woche 13“ aus den Einstellungen gibt es im Bilderordner nicht; das Kind "
+                               "wählt die Liste selbst.\n"),
+             QString::fromUtf8("    IMG_2024.jpg: IMG (I* M* G*); Hinweis: Kameraname – bitte nach dem Wort benennen\n"),
+             QString::fromUtf8("    igel.png: igel (i* g* e* l*); Hinweis: Nomen schreibt man groß – absichtlich klein?\n"),
+             QString::fromUtf8("    Hund.heic: keine Bilddatei; Hinweis: wird nicht gelesen – als JPG speichern\n"),
+             QString::fromUtf8("[Spiel] Sprechtempo = 110 (Voreinstellung)\n"),
+             QString::fromUtf8("1 Liste spielbar: Plimbaro ist spielbereit.\n")})
+        QVERIFY2(result.out.contains(line), qPrintable(line + "\n---\n" + result.out));
+    // The lists are no files left out of the picture folder.
+    QVERIFY2(!result.out.contains(QString::fromUtf8("Tiere: Ordner")), qPrintable(result.out));
+    QVERIFY2(result.err.contains("Sprechtempo=schnell gilt nicht"), qPrintable(result.err));
+}
 
 void TestCommandLine::checkReportsOnTheFolder_data()
 {

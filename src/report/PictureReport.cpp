@@ -4,9 +4,11 @@
 #include "assets/PictureFiles.h"
 #include "assets/PictureFolderCheck.h"
 #include "assets/PictureFolderScan.h"
+#include "assets/WordLists.h"
 #include "SettingsReport.h"
 #include "startup/Program.h"
 #include "texts/FileNameHint.h"
+#include "texts/ListTexts.h"
 #include "texts/PictureTexts.h"
 #include "words/TileUnits.h"
 
@@ -14,6 +16,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace report {
 
@@ -60,7 +64,7 @@ FolderLook lookAt(const QString &folder)
         return FolderLook::Missing;
     if (!assets::mayReadFolder(folder))
         return FolderLook::Closed;
-    return QDir(folder).isEmpty(QDir::Files) ? FolderLook::Empty : FolderLook::HoldsFiles;
+    return assets::holdsPictures(folder) ? FolderLook::HoldsFiles : FolderLook::Empty;
 }
 
 QString folderState(FolderLook look, bool used)
@@ -91,6 +95,79 @@ QString hintFor(const assets::FolderEntry &entry)
 }
 
 QString pictures(qsizetype n) { return n == 1 ? QStringLiteral("1 Bild") : QString::number(n) + QStringLiteral(" Bilder"); }
+
+// The pictures of one folder that are played, and the files left out; the
+// folders in `lists` are lists of their own and not named as left out.
+// Returns how many are played.
+qsizetype writePictures(QTextStream &out, const assets::PictureFolderScan &scan, const QStringList &lists,
+                        const QString &indent = QString())
+{
+    DrawnTiles drawn;
+    out << indent << QStringLiteral("Gespielt werden:\n");
+    if (scan.usable.isEmpty())
+        out << indent << QStringLiteral("  (keine)\n");
+    for (const assets::FolderEntry &entry : scan.usable) {
+        out << indent << "  " << entry.fileName;
+        if (!entry.sharpTwin.isEmpty())
+            out << " (+ " << entry.sharpTwin << ')';
+        out << ": " << entry.reading.word << " (" << tilesOf(entry.reading.word, &drawn) << ')' << hintFor(entry) << '\n';
+    }
+    if (drawn.anyMissing)
+        out << indent << QStringLiteral("  * Für diese Buchstaben gibt es kein Bild; das Plättchen wird gezeichnet.\n");
+    for (const QString &note : drawn.notes)
+        out << indent << "  * " << note << '\n';
+
+    QList<assets::FolderEntry> leftOut = scan.leftOut;
+    leftOut.removeIf([&](const assets::FolderEntry &entry) {
+        return entry.reading.leftOut == words::LeftOut::Folder && lists.contains(entry.fileName);
+    });
+    if (!leftOut.isEmpty()) {
+        out << '\n' << indent << QStringLiteral("Nicht verwendet:\n");
+        for (const assets::FolderEntry &entry : leftOut)
+            out << indent << "  " << entry.fileName << ": " << texts::leftOut(entry.reading) << hintFor(entry) << '\n';
+    }
+    return scan.usable.size();
+}
+
+// The picture folder as lists: an overview, the list the settings fix, then
+// every list with its pictures. Ready to play when one list can be played.
+int writeLists(QTextStream &out, const assets::PictureFolderScan &scan, const QList<assets::WordList> &lists,
+               const startup::Settings &settings)
+{
+    QStringList names;
+    for (const assets::WordList &list : lists)
+        names << list.name;
+    out << QStringLiteral("Listen (jeder Ordner im Bilderordner ist eine Liste; ein Kind wählt sie am Bild):\n");
+    int playable = 0;
+    for (const assets::WordList &list : lists) {
+        playable += list.playable();
+        out << "  " << (list.playable() ? QStringLiteral("Liste „%1“: spielbar").arg(list.name)
+                                        : texts::listTooSmall(list.name, list.usable, assets::kPicturesNeeded))
+            << '\n';
+    }
+    if (const QString fixed = settings.list.value; !fixed.isEmpty()) {
+        const std::optional<assets::WordList> list = assets::listNamed(lists, fixed);
+        out << (!list                ? texts::fixedListMissing(fixed)
+                : !list->playable() ? texts::fixedListTooSmall(list->name, list->usable, assets::kPicturesNeeded)
+                                     : QStringLiteral("Die Einstellungen legen die Liste „%1“ fest; das Kind wählt nicht.")
+                                           .arg(list->name))
+            << '\n';
+    }
+    for (const assets::WordList &list : lists) {
+        out << '\n' << QStringLiteral("Liste „%1“ (%2):\n").arg(list.name, native(list.folder));
+        writePictures(out, list.folder == scan.folder ? scan : assets::scanPictureFolder(list.folder), names,
+                      QStringLiteral("  "));
+    }
+    out << '\n';
+    if (playable > 0) {
+        out << (playable == 1 ? QStringLiteral("1 Liste spielbar") : QStringLiteral("%1 Listen spielbar").arg(playable))
+            << QStringLiteral(": Plimbaro ist spielbereit.\n");
+        return 0;
+    }
+    out << QStringLiteral("Keine Liste hat %1 verwendbare Bilder: Plimbaro ist nicht spielbereit.\n")
+               .arg(assets::kPicturesNeeded);
+    return 1;
+}
 
 } // namespace
 
@@ -123,38 +200,23 @@ int writePictureReport(QTextStream &out, const startup::Settings &settings)
         return 1;
     }
 
-    DrawnTiles drawn;
-    out << QStringLiteral("Gespielt werden:\n");
-    if (scan.usable.isEmpty())
-        out << QStringLiteral("  (keine)\n");
-    for (const assets::FolderEntry &entry : scan.usable) {
-        out << "  " << entry.fileName;
-        if (!entry.sharpTwin.isEmpty())
-            out << " (+ " << entry.sharpTwin << ')';
-        out << ": " << entry.reading.word << " (" << tilesOf(entry.reading.word, &drawn) << ')' << hintFor(entry) << '\n';
+    const QList<assets::WordList> lists = assets::wordLists(scan.folder);
+    const bool inLists = std::any_of(lists.begin(), lists.end(),
+                                     [&](const assets::WordList &list) { return list.folder != scan.folder; });
+    if (!inLists) {
+        const qsizetype usable = writePictures(out, scan, {});
+        out << '\n' << pictures(usable) << QStringLiteral(" verwendbar, ") << assets::kPicturesNeeded
+            << QStringLiteral(" werden gebraucht: ");
+        if (usable >= assets::kPicturesNeeded) {
+            out << QStringLiteral("Plimbaro ist spielbereit.\n");
+            return 0;
+        }
+        const qsizetype missing = assets::kPicturesNeeded - usable;
+        out << (missing == 1 ? QStringLiteral("Es fehlt noch ") : QStringLiteral("Es fehlen noch ")) << pictures(missing)
+            << ".\n";
+        return 1;
     }
-    if (drawn.anyMissing)
-        out << QStringLiteral("  * Für diese Buchstaben gibt es kein Bild; das Plättchen wird gezeichnet.\n");
-    for (const QString &note : drawn.notes)
-        out << "  * " << note << '\n';
-
-    if (!scan.leftOut.isEmpty()) {
-        out << QStringLiteral("\nNicht verwendet:\n");
-        for (const assets::FolderEntry &entry : scan.leftOut)
-            out << "  " << entry.fileName << ": " << texts::leftOut(entry.reading) << hintFor(entry) << '\n';
-    }
-
-    const qsizetype usable = scan.usable.size();
-    out << '\n' << pictures(usable) << QStringLiteral(" verwendbar, ") << assets::kPicturesNeeded
-        << QStringLiteral(" werden gebraucht: ");
-    if (usable >= assets::kPicturesNeeded) {
-        out << QStringLiteral("Plimbaro ist spielbereit.\n");
-        return 0;
-    }
-    const qsizetype missing = assets::kPicturesNeeded - usable;
-    out << (missing == 1 ? QStringLiteral("Es fehlt noch ") : QStringLiteral("Es fehlen noch ")) << pictures(missing)
-        << ".\n";
-    return 1;
+    return writeLists(out, scan, lists, settings);
 }
 
 } // namespace report
