@@ -6,6 +6,7 @@
 #include "platform/ThreadsAtExit.h"
 #include "platform/WindowLoss.h"
 #include "report/PictureReport.h"
+#include "report/ReadAloud.h"
 #include "scaling/WindowScale.h"
 #include "screens/Backdrop.h"
 #include "speech/Espeak.h"
@@ -49,7 +50,11 @@ int runWithoutWindows(int argc, char *argv[], const startup::CommandLine &line)
     case startup::CommandLine::Action::Check: {
         const startup::Settings settings = startup::readSettings(line);
         startup::logWarnings(settings);
-        return report::writePictureReport(out, settings);
+        const int status = report::writePictureReport(out, settings);
+        if (!line.readAloud || status != 0)
+            return status;
+        speech::setWordsPerMinute(settings.tempo.value);
+        return report::readWordsAloud(out);
     }
     case startup::CommandLine::Action::Help:
         out << startup::helpText();

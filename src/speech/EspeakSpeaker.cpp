@@ -92,7 +92,7 @@ public:
     {
         start();
         if (m_voiceless && utterance.recording.isEmpty())
-            return;
+            return emit m_owner->ended(utterance.text);
         if (m_queue.add(utterance))
             play(utterance);
     }
@@ -111,6 +111,7 @@ private:
     void play(Utterance utterance)
     {
         while (!startSound(utterance)) {
+            emit m_owner->ended(utterance.text);
             const std::optional<Utterance> next = m_queue.finished();
             if (!next)
                 return;
@@ -174,6 +175,8 @@ private:
                 if (!m_buffer->atEnd())
                     return;
                 m_sink->stop(); // the utterance is over; the next one starts outside this signal
+                if (m_queue.playing())
+                    emit m_owner->ended(m_queue.playing()->text);
                 QMetaObject::invokeMethod(this, [this, sink] {
                     if (sink == m_sink)
                         playNext();

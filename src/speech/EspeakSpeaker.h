@@ -39,6 +39,9 @@ signals:
     // Emitted from the worker when the first samples of a word go to the
     // device (for measurements; connect directly).
     void firstFrame(const QString &word);
+    // Emitted from the worker when an utterance has been heard to its end,
+    // or could not sound at all.
+    void ended(const QString &text);
 
 private:
     QThread *m_thread;

@@ -17,6 +17,7 @@ struct Options {
     QCommandLineOption fullscreen;
     QCommandLineOption tempo;
     QCommandLineOption list;
+    QCommandLineOption readAloud;
 };
 
 Options addOptions(QCommandLineParser &parser)
@@ -46,6 +47,10 @@ Options addOptions(QCommandLineParser &parser)
                             QStringLiteral("Spielt nur die Wortliste NAME (ein Ordner im Bilderordner), auch wenn die "
                                            "Einstellung Liste etwas anderes sagt."),
                             QStringLiteral("NAME"));
+    QCommandLineOption readAloud(QStringLiteral("vorlesen"),
+                                 QStringLiteral("Nur mit --check: sagt danach jedes Wort mit der Stimme des Spiels, "
+                                                "eines nach dem anderen, damit Sie hören, welches Wort einen Eintrag "
+                                                "in aussprache.txt braucht."));
     // Qt's own help option brings --help-all for Qt's options, which this
     // command line does not take: only -h, -? and --help.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
@@ -53,12 +58,13 @@ Options addOptions(QCommandLineParser &parser)
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOption(check);
+    parser.addOption(readAloud);
     parser.addOption(mute);
     parser.addOption(tempo);
     parser.addOption(list);
     parser.addOption(scale);
     parser.addOption(fullscreen);
-    return {help, version, check, mute, scale, fullscreen, tempo, list};
+    return {help, version, check, mute, scale, fullscreen, tempo, list, readAloud};
 }
 
 } // namespace
@@ -75,7 +81,7 @@ std::optional<int> readTempo(const QString &text)
 CommandLine readCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    const auto [help, version, check, mute, scale, fullscreen, tempo, list] = addOptions(parser);
+    const auto [help, version, check, mute, scale, fullscreen, tempo, list, readAloud] = addOptions(parser);
     CommandLine line;
     if (!parser.parse(arguments)) {
         line.action = CommandLine::Action::Error;
@@ -95,8 +101,12 @@ CommandLine readCommandLine(const QStringList &arguments)
         line.action = CommandLine::Action::Help;
     } else if (parser.isSet(version)) {
         line.action = CommandLine::Action::Version;
+    } else if (parser.isSet(readAloud) && !parser.isSet(check)) {
+        line.action = CommandLine::Action::Error;
+        line.error = QStringLiteral("--vorlesen geht nur zusammen mit --check");
     } else if (parser.isSet(check)) {
         line.action = CommandLine::Action::Check;
+        line.readAloud = parser.isSet(readAloud);
     }
     line.mute = parser.isSet(mute);
     if (parser.isSet(scale))

@@ -1,6 +1,6 @@
 #pragma once
-// The program's command line: --check, --mute, --tempo, --liste, --scale, --fullscreen,
-// --help and --version, read with Qt's parser before any window system is touched.
+// The program's command line: --check (with --vorlesen), --mute, --tempo, --liste, --scale,
+// --fullscreen, --help and --version, read with Qt's parser before any window system is touched.
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +21,7 @@ struct CommandLine {
     std::optional<double> scale; // none: fitted to the screen
     bool fullscreen = false; // a dark backdrop over the rest of the screen
     std::optional<QString> list; // the word list's folder name; none: as the settings say
+    bool readAloud = false; // --check --vorlesen: every word said after the report
 };
 
 // A whole number of words a minute within the rates a teacher may choose;

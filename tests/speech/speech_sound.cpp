@@ -606,6 +606,61 @@ void wholeGameHeard(const QString &folder)
         fail(faults.join(QStringLiteral("; ")));
 }
 
+// plimbaro --check --vorlesen: after the report every word of the folder is
+// said, one after the other and each whole, as the terminal names it.
+void checkReadsWordsAloud(const QString &folder)
+{
+    say(QStringLiteral("---- plimbaro --check --vorlesen"));
+    e2e::makeProgramFolder(folder, e2e::kPictures);
+    if (!QFile::copy(QStringLiteral(PLIMBARO_BINARY_DIR "/aussprache.txt"), folder + QStringLiteral("/aussprache.txt")))
+        fail(QStringLiteral("cannot copy aussprache.txt"));
+    const QString empty = folder + QStringLiteral("/leer");
+    QDir().mkpath(empty);
+    Recording recording(folder + QStringLiteral("/monitor.raw"));
+    QProcess check;
+    dieWithParent(check);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder + QStringLiteral("/runtime"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), empty);
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), empty);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), empty);
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), empty);
+    check.setProcessEnvironment(env);
+    check.start(folder + QStringLiteral("/plimbaro"), {QStringLiteral("--check"), QStringLiteral("--vorlesen")});
+    if (!check.waitForFinished(remainingMs(60'000)) || check.exitCode() != 0)
+        fail(QStringLiteral("--check --vorlesen ended with %1: %2")
+                 .arg(check.exitCode())
+                 .arg(QString::fromUtf8(check.readAllStandardError())));
+    recording.waitUntil(recording.nowMs() + 1000);
+    const QString out = QString::fromUtf8(check.readAllStandardOutput());
+    const QRegularExpression named(QStringLiteral("^  \\d+/\\d+ (\\S+)"), QRegularExpression::MultilineOption);
+    QStringList lines;
+    QStringList words;
+    for (auto it = named.globalMatch(out); it.hasNext();) {
+        const QString word = it.next().captured(1);
+        words << word;
+        lines << QStringLiteral("speak \"%1\"").arg(word);
+    }
+    say(QStringLiteral("named on the terminal: %1").arg(words.join(u' ')));
+    if (words.size() < 7)
+        fail(QStringLiteral("only %1 words named:\n%2").arg(words.size()).arg(out));
+    const QByteArray oldHome = qgetenv("XDG_DATA_HOME"), oldDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(empty));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(empty));
+    const QList<heard::Expected> expected = expectedUtterances(folder, lines);
+    qputenv("XDG_DATA_HOME", oldHome);
+    qputenv("XDG_DATA_DIRS", oldDirs);
+    const heard::Result result = heard::findInOrder(expected, recording.samples(), kRate, kQuiet);
+    for (const heard::Found &f : result.found) {
+        say(QStringLiteral("%1 ms: %2, match %3").arg(f.startMs, 6).arg(f.line).arg(f.match, 0, 'f', 3));
+        if (f.match < kSameShape)
+            fail(QStringLiteral("%1 does not sound as it should").arg(f.line));
+    }
+    if (!result.missing.isEmpty() || result.extraMs >= 0)
+        fail(QStringLiteral("not heard: %1; sound no word explains at %2 ms").arg(result.missing).arg(result.extraMs));
+    say(QStringLiteral("%1 words named, %1 heard in order").arg(result.found.size()));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -625,11 +680,12 @@ int main(int argc, char *argv[])
     QTemporaryDir comeBackFolder;
     QTemporaryDir wholeGameFolder;
     QTemporaryDir heardFolder;
+    QTemporaryDir readAloudFolder;
     QProcess xvfb;
     int status = 0;
     try {
         if (!soundDir.isValid() || !folder.isValid() || !muteFolder.isValid() || !comeBackFolder.isValid()
-            || !wholeGameFolder.isValid() || !heardFolder.isValid())
+            || !wholeGameFolder.isValid() || !heardFolder.isValid() || !readAloudFolder.isValid())
             fail(QStringLiteral("no temporary folder"));
         SoundServer server;
         if (!server.start(soundDir.path())) {
@@ -638,6 +694,7 @@ int main(int argc, char *argv[])
         }
         say(QStringLiteral("PulseAudio with a null sink at %1").arg(soundDir.path()));
         say(QStringLiteral("X server on %1").arg(startXServer(xvfb)));
+        checkReadsWordsAloud(readAloudFolder.path());
         wholeGameHeard(heardFolder.path());
         playOneRound(folder.path(), false);
         playOneRound(muteFolder.path(), true);
