@@ -47,6 +47,8 @@ void TestWordLists::listsOfAFolder()
                     .arg(list.playable() ? "spielbar" : "zu klein");
     QCOMPARE(seen, (QStringList{"bilder: 1 Frosch.png zu klein", QString::fromUtf8("Essen: 1 Käse.png zu klein"),
                                 "Tiere: 5 Eule.png spielbar"}));
+    // A board loaded with no list chosen draws from the first it can play.
+    QCOMPARE(assets::firstPlayableList(), program.pictureFolder() + "/Tiere");
 }
 
 // A teacher's folder holding nothing but lists is her folder all the same.

@@ -1,5 +1,6 @@
 #include "WordLists.h"
 
+#include "PictureFiles.h"
 #include "PictureFolderCheck.h"
 #include "PictureFolderScan.h"
 
@@ -48,6 +49,16 @@ std::optional<WordList> listNamed(const QList<WordList> &lists, const QString &n
         }
     }
     return std::nullopt;
+}
+
+QString firstPlayableList()
+{
+    const QString folder = pictureFolder();
+    for (const WordList &list : wordLists(folder)) {
+        if (list.playable())
+            return list.folder;
+    }
+    return folder;
 }
 
 bool holdsPictures(const QString &folder)

@@ -27,6 +27,10 @@ QList<WordList> wordLists(const QString &pictureFolder);
 // when there is no such list.
 std::optional<WordList> listNamed(const QList<WordList> &lists, const QString &name);
 
+// The folder the rounds draw from when no list was chosen: the picture
+// folder's first list that can be played, else the picture folder.
+QString firstPlayableList();
+
 // Whether a folder holds a file, directly or in one of its folders.
 bool holdsPictures(const QString &folder);
 

@@ -5,6 +5,7 @@
 
 #include "assets/PictureFiles.h"
 #include "assets/PictureFolderCheck.h"
+#include "assets/WordLists.h"
 #include "platform/Log.h"
 #include "screens/frmAuswertung.h"
 #include "session/Module1.h"
@@ -78,7 +79,7 @@ int notShownYet(int r, QList<int> shown)
 // drawn again among the rest: each bad file costs one look at its header.
 void frmOberflaeche::drawPictures()
 {
-    const QString folder = Module1::strListe.isEmpty() ? assets::pictureFolder() : Module1::strListe;
+    const QString folder = Module1::strListe.isEmpty() ? assets::firstPlayableList() : Module1::strListe;
     flbOrdner.setAccept([unusable = assets::unusableNamesIn(folder)](const QString &path, const QString &name) {
         return !unusable.contains(name) && !assets::isSharpTwin(path, name) && assets::isWordPictureName(name);
     });

@@ -21,7 +21,7 @@ using namespace boardplaces;
 
 } // namespace
 
-const QStringList kPictures = {"Maus", "Eule", "Schaf", "Ball", "Igel", "Stern", "Milch", "Käse"};
+const QStringList kPictures = {"Maus", "Eule", "Schaf", "Ball", "Igel", "Stern", "Fisch", "Käse"};
 
 QString shippedPicture(const QString &word)
 {

@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <csignal>
@@ -50,6 +51,17 @@ void say(const QString &text)
 }
 
 void pause(int ms) { QThread::msleep(ms); }
+
+bool toolsInstalled(std::initializer_list<const char *> tools)
+{
+    for (const char *tool : tools) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            std::printf("SKIP: %s is not installed\n", tool);
+            return false;
+        }
+    }
+    return true;
+}
 
 void dieWithParent(QProcess &process)
 {

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 
 namespace xsession {
@@ -35,6 +36,10 @@ void say(const QString &text);
 // Whether say() and the game's log lines are printed (they are unless turned off).
 void setShowSteps(bool show);
 void pause(int ms);
+
+// Whether these programs are installed; prints "SKIP: … is not installed"
+// for the first that is not (the caller then exits with 77).
+bool toolsInstalled(std::initializer_list<const char *> tools);
 
 // Children of the test die with it, even when ctest kills it.
 void dieWithParent(QProcess &process);

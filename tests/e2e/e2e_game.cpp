@@ -377,12 +377,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     startClock(kWholeTestMs);
-    for (const char *tool : {"Xvfb", "xdotool", "setxkbmap", "import", "xprop", "xwininfo"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            std::printf("SKIP: %s is not installed\n", tool);
-            return 77;
-        }
-    }
+    if (!toolsInstalled({"Xvfb", "xdotool", "setxkbmap", "import", "xprop", "xwininfo"}))
+        return 77;
     setArtifactsFolder(QStringLiteral(PLIMBARO_BINARY_DIR "/e2e-artifacts"));
 
     QTemporaryDir folder;

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -24,7 +23,7 @@ using namespace xsession;
 constexpr int kWholeTestMs = 300'000;
 
 const QStringList kFirst = {"Maus", "Eule", "Ball", "Pilz", "Buch"};
-const QStringList kSecond = {"Stern", "Milch", "Käse", "Schaf", "Igel"};
+const QStringList kSecond = {"Stern", "Fisch", "Käse", "Schaf", "Igel"};
 
 // The third of three picture buttons, in the order of the lists' names
 // (Dritte, Erste, Zweite), as the name entry lays them out.
@@ -121,12 +120,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     startClock(kWholeTestMs);
-    for (const char *tool : {"Xvfb", "xdotool", "setxkbmap", "import", "xprop", "xwininfo", "openbox"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            std::printf("SKIP: %s is not installed\n", tool);
-            return 77;
-        }
-    }
+    if (!toolsInstalled({"Xvfb", "xdotool", "setxkbmap", "import", "xprop", "xwininfo", "openbox"}))
+        return 77;
     setArtifactsFolder(QStringLiteral(PLIMBARO_BINARY_DIR "/e2e-artifacts"));
     QTemporaryDir chosenFolder;
     QTemporaryDir fixedFolder;

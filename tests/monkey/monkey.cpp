@@ -31,7 +31,6 @@
 #include <QRandomGenerator>
 #include <QRect>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -976,12 +975,8 @@ int main(int argc, char *argv[])
     if (seeds.isEmpty())
         return usage();
 
-    for (const char *tool : {"Xvfb", "xdotool", "setxkbmap", "import", "xclip"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            std::printf("SKIP: %s is not installed\n", tool);
-            return 77;
-        }
-    }
+    if (!toolsInstalled({"Xvfb", "xdotool", "setxkbmap", "import", "xclip"}))
+        return 77;
     g_artifacts = QStringLiteral(PLIMBARO_BINARY_DIR "/monkey-artifacts");
     setArtifactsFolder(g_artifacts);
     // One game named by its seed is played here, with every step shown.
