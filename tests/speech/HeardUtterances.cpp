@@ -94,63 +94,89 @@ double firstSound(const Loudness &l, double fromMs, double quiet)
 
 } // namespace
 
+namespace {
+
+// One rendering found after `cursor`: where it starts and how well it matches.
+struct Placed {
+    double start = -1;
+    double match = -1;
+    std::vector<double> shape;
+};
+
+Placed place(const Loudness &heard, const std::vector<double> &shape, double soundFrom, double cursor, double quiet)
+{
+    Placed placed{-1, -1, shape};
+    // It starts right after the one before, or with the first sound after
+    // a quiet step.
+    double quietAt = cursor;
+    while (quietAt + kStepMs <= heard.seconds() * 1000 && heard.step(quietAt) > quiet)
+        quietAt += kStepMs;
+    const double onset = firstSound(heard, quietAt, quiet);
+    if (onset < 0)
+        return placed;
+    // The earliest place where it matches well, else the best one, to the
+    // millisecond.
+    double best = onset - soundFrom, bestMatch = -1, before = -2, beforeAt = 0;
+    for (double s = qMax(0.0, cursor - kSearchBeforeMs); s <= onset - soundFrom + kSearchAfterMs; s += 1) {
+        const double c = correlation(heard.shape(s, shape.size()), shape);
+        if (c > bestMatch) {
+            bestMatch = c;
+            best = s;
+        }
+        if (before >= kGoodMatch && c < before) {
+            best = beforeAt;
+            break;
+        }
+        before = c;
+        beforeAt = s;
+    }
+    placed.start = best;
+    placed.match = correlation(heard.shape(best, shape.size()), shape);
+    return placed;
+}
+
+} // namespace
+
 Result findInOrder(const QList<Expected> &expected, const QByteArray &recording, int rate, double quiet)
 {
     const Loudness heard(recording, rate);
     Result result;
     double cursor = 0; // ms: where the one before fell silent
     for (const Expected &utterance : expected) {
-        const Loudness own(utterance.pcm, utterance.rate);
-        const std::vector<double> shape = own.shape(0, size_t(own.seconds() * 1000 / kStepMs));
-        const double soundFrom = firstSound(own, 0, quiet);
-        // It starts right after the one before, or with the first sound
-        // after a quiet step.
-        double quietAt = cursor;
-        while (quietAt + kStepMs <= heard.seconds() * 1000 && heard.step(quietAt) > quiet)
-            quietAt += kStepMs;
-        const double onset = firstSound(heard, quietAt, quiet);
-        if (shape.size() < 2 || soundFrom < 0 || onset < 0) {
+        // The rendering that matches best where the utterance is heard.
+        Placed found;
+        for (const QByteArray &pcm : utterance.renderings) {
+            const Loudness own(pcm, utterance.rate);
+            const std::vector<double> shape = own.shape(0, size_t(own.seconds() * 1000 / kStepMs));
+            const double soundFrom = firstSound(own, 0, quiet);
+            if (shape.size() < 2 || soundFrom < 0)
+                continue;
+            const Placed placed = place(heard, shape, soundFrom, cursor, quiet);
+            if (placed.start >= 0 && placed.match > found.match)
+                found = placed;
+        }
+        if (found.start < 0) {
             result.missing = utterance.line;
             return result;
         }
-        // The earliest place where it matches well, else the best one, to the
-        // millisecond.
-        double start = -1, best = onset - soundFrom, bestMatch = -1, before = -2;
-        double beforeAt = 0;
-        for (double s = qMax(0.0, cursor - kSearchBeforeMs); s <= onset - soundFrom + kSearchAfterMs; s += 1) {
-            const double c = correlation(heard.shape(s, shape.size()), shape);
-            if (c > bestMatch) {
-                bestMatch = c;
-                best = s;
-            }
-            if (before >= kGoodMatch && c < before) {
-                start = beforeAt;
-                break;
-            }
-            before = c;
-            beforeAt = s;
-        }
-        if (start < 0)
-            start = best;
-
-        Found found;
-        found.line = utterance.line;
-        const std::vector<double> there = heard.shape(start, shape.size());
-        found.match = correlation(there, shape);
-        found.startMs = int(std::lround(start));
-        found.lengthMs = int(shape.size()) * kStepMs;
-        found.levelRatio = rmsOf(shape) > 0 ? rmsOf(there) / rmsOf(shape) : 0;
-        const qsizetype first = qsizetype(std::llround(start * rate / 1000));
-        const qsizetype length = qsizetype(shape.size()) * kStepMs * rate / 1000;
+        Found f;
+        f.line = utterance.line;
+        const std::vector<double> there = heard.shape(found.start, found.shape.size());
+        f.match = found.match;
+        f.startMs = int(std::lround(found.start));
+        f.lengthMs = int(found.shape.size()) * kStepMs;
+        f.levelRatio = rmsOf(found.shape) > 0 ? rmsOf(there) / rmsOf(found.shape) : 0;
+        const qsizetype first = qsizetype(std::llround(found.start * rate / 1000));
+        const qsizetype length = qsizetype(found.shape.size()) * kStepMs * rate / 1000;
         const speech::Loudness loudness = speech::measureLoudness(recording.mid(first * 2, length * 2), rate);
-        found.seconds = loudness.seconds;
-        found.rms = loudness.rms;
-        result.found << found;
+        f.seconds = loudness.seconds;
+        f.rms = loudness.rms;
+        result.found << f;
 
         // The next one starts after this one's last sound.
-        for (size_t i = shape.size(); i-- > 0;) {
-            if (shape[i] > quiet) {
-                cursor = start + double(i + 1) * kStepMs;
+        for (size_t i = found.shape.size(); i-- > 0;) {
+            if (found.shape[i] > quiet) {
+                cursor = found.start + double(i + 1) * kStepMs;
                 break;
             }
         }

@@ -14,8 +14,10 @@ namespace heard {
 constexpr int kStepMs = 10;
 
 struct Expected {
-    QString line;      // the log line: speak "…" or sound "…"
-    QByteArray pcm;    // 16-bit mono, levelled as the game plays it
+    QString line;              // the log line: speak "…" or sound "…"
+    QList<QByteArray> renderings; // 16-bit mono, levelled as the game plays it; the
+                               // voice renders the same input a little differently
+                               // each time, so it may be any of these
     int rate = 0;
 };
 

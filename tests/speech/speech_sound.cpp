@@ -32,7 +32,7 @@
 #include <QPoint>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <sndfile.h>
@@ -64,12 +64,20 @@ constexpr int kLeadMs = 200;
 using namespace boardplaces;
 const QPoint kPotCentre(208 / 2, 416 + 176 / 2);
 
-// A teacher recorded these words of the test's pictures.
-const QStringList kRecordedWords = {QStringLiteral("Maus"), QStringLiteral("Igel")};
+// The whole game's pictures: every word has an e, so the teacher's
+// recording of its sound is heard in every round.
+const QStringList kHeardGameWords = {"Eule", "Igel", "Stern", "Besen", "Ente"};
+// A teacher recorded these words.
+const QStringList kRecordedWords = {QStringLiteral("Igel"), QStringLiteral("Stern")};
 // The loudness over time of what was heard and of what was played agree
 // this well (correlation) when they are the same utterance: measured 0.90
 // to 1.00, where a word cut off or heard with another gave 0.6 or less.
 constexpr double kSameShape = 0.8;
+// A tile's sound lasts a fifth of a second, 20 steps of 10 ms, and espeak-ng
+// renders a trilled r a little differently each time: measured 0.76 to 1.00.
+constexpr double kSameShapeShort = 0.7;
+// How often the test renders each utterance to find the one the game played.
+constexpr int kRenderings = 6;
 
 // ---- the sound server and the recording ------------------------------------
 
@@ -438,8 +446,8 @@ void wholeGameWithBrokenTables(const QString &folder)
 
 // What a teacher puts beside the game: her own voice for two words (in Ogg
 // Vorbis, saying more than the word, so that the voice's word would not
-// match) and for the sound of M (a WAV at another rate, in stereo), and a
-// text file under the name of the sound of s.
+// match) and for the sound of e (a WAV at another rate, in stereo), and a
+// text file under the name of the sound of l.
 void writeTeachersRecordings(const QString &folder)
 {
     QDir().mkpath(folder);
@@ -462,7 +470,7 @@ void writeTeachersRecordings(const QString &folder)
     for (const QString &word : kRecordedWords)
         write(QStringLiteral("wort-%1.ogg").arg(word), SF_FORMAT_OGG | SF_FORMAT_VORBIS, rate, 1,
               speech::synthesize(QStringLiteral("Die %1 ist schön").arg(word)));
-    // "mmm" as two swells of a hum, 0.6 s at 44.1 kHz.
+    // Two swells of a hum, 0.6 s at 44.1 kHz.
     QByteArray hum(44100 * 6 / 10 * 2 * 2, Qt::Uninitialized);
     auto *frames = reinterpret_cast<qint16 *>(hum.data());
     for (int i = 0; i < 44100 * 6 / 10; ++i) {
@@ -470,17 +478,26 @@ void writeTeachersRecordings(const QString &folder)
         const double swell = std::pow(std::sin(M_PI * t / 0.3), 2);
         frames[2 * i] = frames[2 * i + 1] = qint16(8000 * swell * std::sin(2 * M_PI * 160 * t));
     }
-    write(QStringLiteral("laut-m.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, hum);
-    QFile text(folder + QStringLiteral("/laut-s.wav"));
-    if (!text.open(QIODevice::WriteOnly) || text.write("s\t[[sss]]\n") < 0)
-        fail(QStringLiteral("cannot write laut-s.wav"));
+    write(QStringLiteral("laut-e.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, hum);
+    QFile text(folder + QStringLiteral("/laut-l.wav"));
+    if (!text.open(QIODevice::WriteOnly) || text.write("l\t[[lll]]\n") < 0)
+        fail(QStringLiteral("cannot write laut-l.wav"));
 }
 
 // The samples the game plays for each `speak` and `sound` line, worked out
 // with the game's own tables and recordings in the same folders: a
 // teacher's recording where it reads, else the voice's synthesis, levelled.
-QList<heard::Expected> expectedUtterances(const QString &programFolder, const QStringList &lines)
+QList<heard::Expected> expectedUtterances(const QString &programFolder, const QString &dataHome, const QString &dataDirs,
+                                          const QStringList &lines)
 {
+    // The game's data folders, while the tables and recordings are read.
+    const QByteArray oldHome = qgetenv("XDG_DATA_HOME"), oldDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(dataDirs));
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_DATA_HOME", oldHome);
+        qputenv("XDG_DATA_DIRS", oldDirs);
+    });
     startup::setProgramFolder(programFolder);
     speech::forgetRecordings();
     speech::forgetSounds();
@@ -501,9 +518,17 @@ QList<heard::Expected> expectedUtterances(const QString &programFolder, const QS
         speech::Samples samples;
         if (!recording.isEmpty())
             samples = speech::readRecording(recording, &error);
-        if (samples.pcm.isEmpty())
-            samples = {speech::synthesize(table.espeakInput(text)), voiceRate};
-        expected << heard::Expected{line, speech::levelled(samples.pcm), samples.rate};
+        if (!samples.pcm.isEmpty()) {
+            expected << heard::Expected{line, {speech::levelled(samples.pcm)}, samples.rate};
+            continue;
+        }
+        QList<QByteArray> renderings;
+        for (int i = 0; i < kRenderings; ++i) {
+            const QByteArray pcm = speech::levelled(speech::synthesize(table.espeakInput(text)));
+            if (!renderings.contains(pcm))
+                renderings << pcm;
+        }
+        expected << heard::Expected{line, renderings, voiceRate};
     }
     return expected;
 }
@@ -516,7 +541,7 @@ QList<heard::Expected> expectedUtterances(const QString &programFolder, const QS
 void wholeGameHeard(const QString &folder)
 {
     say(QStringLiteral("---- a whole game: every utterance heard"));
-    e2e::makeProgramFolder(folder, e2e::kPictures);
+    e2e::makeProgramFolder(folder, kHeardGameWords);
     for (const char *table : {"ansagen.txt", "laute.txt", "aussprache.txt"}) {
         if (!QFile::copy(QStringLiteral(PLIMBARO_BINARY_DIR "/") + QString::fromLatin1(table),
                          folder + u'/' + QString::fromLatin1(table)))
@@ -553,21 +578,14 @@ void wholeGameHeard(const QString &folder)
     }
     recording.waitUntil(recording.nowMs() + 1000);
 
-    // This test's own data folders, as the game had them, while it works out
-    // what the game played.
-    const QByteArray oldHome = qgetenv("XDG_DATA_HOME"), oldDirs = qgetenv("XDG_DATA_DIRS");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home));
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(system));
-    const QList<heard::Expected> expected = expectedUtterances(folder, game.lines());
-    qputenv("XDG_DATA_HOME", oldHome);
-    qputenv("XDG_DATA_DIRS", oldDirs);
+    const QList<heard::Expected> expected = expectedUtterances(folder, home, system, game.lines());
     const heard::Result result = heard::findInOrder(expected, recording.samples(), kRate, kQuiet);
     if (const QString keep = qEnvironmentVariable("SPEECH_SOUND_KEEP"); !keep.isEmpty()) {
         QFile::copy(folder + QStringLiteral("/monitor.raw"), keep + QStringLiteral("/monitor.raw"));
         for (int i = 0; i < expected.size(); ++i) {
             QFile f(keep + QStringLiteral("/%1-%2.raw").arg(i).arg(expected[i].rate));
             f.open(QIODevice::WriteOnly);
-            f.write(expected[i].pcm);
+            f.write(expected[i].renderings.value(0));
         }
     }
     QStringList faults;
@@ -577,7 +595,7 @@ void wholeGameHeard(const QString &folder)
         say(QStringLiteral("%1 ms: %2, %3 ms long: match %4, level %5, heard %6 s at RMS %7")
                 .arg(f.startMs, 6).arg(f.line).arg(f.lengthMs).arg(f.match, 0, 'f', 3)
                 .arg(f.levelRatio, 0, 'f', 2).arg(f.seconds, 0, 'f', 2).arg(f.rms, 0, 'f', 3));
-        if (f.match < kSameShape)
+        if (f.match < (sound ? kSameShapeShort : kSameShape))
             faults << QStringLiteral("%1 does not sound as it should (match %2)").arg(f.line).arg(f.match, 0, 'f', 3);
         if (f.levelRatio < 0.6 || f.levelRatio > 1.6)
             faults << QStringLiteral("%1 at %2 times its loudness").arg(f.line).arg(f.levelRatio, 0, 'f', 2);
@@ -587,21 +605,22 @@ void wholeGameHeard(const QString &folder)
     for (const QString &line : game.lines()) {
         for (const QString &word : kRecordedWords)
             recorded += line == QStringLiteral("speak \"%1\"").arg(word);
-        recorded += line.compare(QStringLiteral("sound \"m\""), Qt::CaseInsensitive) == 0;
+        recorded += line == QStringLiteral("sound \"e\"");
     }
     const qsizetype warned = game.lines().filter(QRegularExpression(QStringLiteral(
-        "^Aufnahme .*/laut-s\\.wav: keine Tondatei, die das Spiel lesen kann \\(WAV, OGG, Opus, FLAC\\), die Stimme spricht$"))).size();
-    const qsizetype sSounds = game.lines().filter(QRegularExpression(QStringLiteral("^sound \"[sS]\"$"))).size();
+        "^Aufnahme .*/laut-l\\.wav: keine Tondatei, die das Spiel lesen kann \\(WAV, OGG, Opus, FLAC\\), die Stimme spricht$"))).size();
+    const qsizetype lSounds = game.lines().filter(QRegularExpression(QStringLiteral("^sound \"l\"$"))).size();
     say(QStringLiteral("%1 utterances logged, %2 heard in order; %3 of them a teacher's recording; %4 warning(s) for the broken one")
             .arg(expected.size()).arg(result.found.size()).arg(recorded).arg(warned));
     if (!result.missing.isEmpty())
         faults << QStringLiteral("not heard: %1").arg(result.missing);
     if (result.extraMs >= 0)
         faults << QStringLiteral("sound at %1 ms that no log line explains").arg(result.extraMs);
-    if (recorded < 2)
-        faults << QStringLiteral("the game played no word and no tile of a teacher's recording");
-    if (sSounds == 0 || warned != 1)
-        faults << QStringLiteral("%1 sounds of s, %2 warnings for its broken recording").arg(sSounds).arg(warned);
+    if (recorded < 5)
+        faults << QStringLiteral("only %1 words and sounds of a teacher's recording, not one a round").arg(recorded);
+    // (With this seed Eule or Igel is spelt, so l sounds.)
+    if (lSounds == 0 || warned != 1)
+        faults << QStringLiteral("%1 sounds of l, %2 warnings for its broken recording").arg(lSounds).arg(warned);
     if (!faults.isEmpty())
         fail(faults.join(QStringLiteral("; ")));
 }
@@ -644,12 +663,7 @@ void checkReadsWordsAloud(const QString &folder)
     say(QStringLiteral("named on the terminal: %1").arg(words.join(u' ')));
     if (words.size() < 7)
         fail(QStringLiteral("only %1 words named:\n%2").arg(words.size()).arg(out));
-    const QByteArray oldHome = qgetenv("XDG_DATA_HOME"), oldDirs = qgetenv("XDG_DATA_DIRS");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(empty));
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(empty));
-    const QList<heard::Expected> expected = expectedUtterances(folder, lines);
-    qputenv("XDG_DATA_HOME", oldHome);
-    qputenv("XDG_DATA_DIRS", oldDirs);
+    const QList<heard::Expected> expected = expectedUtterances(folder, empty, empty, lines);
     const heard::Result result = heard::findInOrder(expected, recording.samples(), kRate, kQuiet);
     for (const heard::Found &f : result.found) {
         say(QStringLiteral("%1 ms: %2, match %3").arg(f.startMs, 6).arg(f.line).arg(f.match, 0, 'f', 3));
@@ -668,12 +682,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(startup::programName()); // the game's data folders
     startClock(kWholeTestMs);
-    for (const char *tool : {"Xvfb", "xdotool", "pulseaudio", "pactl", "parec"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            std::printf("SKIP: %s is not installed\n", tool);
-            return 77;
-        }
-    }
+    if (!toolsInstalled({"Xvfb", "xdotool", "pulseaudio", "pactl", "parec"}))
+        return 77;
     QTemporaryDir soundDir;
     QTemporaryDir folder;
     QTemporaryDir muteFolder;
