@@ -45,13 +45,13 @@ void makeProgramFolder(const QString &folder, const QStringList &pictures)
     for (const QString &picture : pictures) {
         // "Liste/Wort>Name": the picture of Wort, as Name, in the list's folder.
         const QString list = picture.contains(u'/') ? picture.section(u'/', 0, 0) + u'/' : QString();
-        const QString spec = picture.section(u'/', -1);
-        const QString word = spec.section(u'>', 0, 0);
+        const QString wordAndName = picture.section(u'/', -1);
+        const QString word = wordAndName.section(u'>', 0, 0);
         const QString source = shippedPicture(word);
         if (source.isEmpty())
             continue;
         const QFileInfo from(source);
-        const QString base = spec.contains(u'>') ? spec.section(u'>', 1) : from.completeBaseName();
+        const QString base = wordAndName.contains(u'>') ? wordAndName.section(u'>', 1) : from.completeBaseName();
         const QString into = folder + QStringLiteral("/bilder/") + list;
         QDir().mkpath(into);
         if (QFile::copy(source, into + base + u'.' + from.suffix()))

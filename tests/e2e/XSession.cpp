@@ -52,6 +52,17 @@ void say(const QString &text)
 
 void pause(int ms) { QThread::msleep(ms); }
 
+void reportFailure(const Failure &failure, std::initializer_list<Game *> games, const QString &shot)
+{
+    for (Game *game : games)
+        game->readLines();
+    say(QStringLiteral("FAIL: ") + failure.what);
+    try {
+        screenshot(shot);
+    } catch (const Failure &) {
+    }
+}
+
 bool toolsInstalled(std::initializer_list<const char *> tools)
 {
     for (const char *tool : tools) {

@@ -37,6 +37,11 @@ void say(const QString &text);
 void setShowSteps(bool show);
 void pause(int ms);
 
+class Game;
+// A test run has failed: the games' last words shown, the failure said, and
+// the screen as it was kept under `shot` (if the X server still answers).
+void reportFailure(const Failure &failure, std::initializer_list<Game *> games, const QString &shot);
+
 // Whether these programs are installed; prints "SKIP: … is not installed"
 // for the first that is not (the caller then exits with 77).
 bool toolsInstalled(std::initializer_list<const char *> tools);

@@ -421,13 +421,7 @@ int main(int argc, char *argv[])
         playAtSystemScale(scaledGame, scaledFolder.path());
         say(QStringLiteral("PASS"));
     } catch (const Failure &failure) {
-        for (Game *g : {&game, &secondGame, &largeGame, &scaledGame, &destroyedGame})
-            g->readLines();
-        say(QStringLiteral("FAIL: ") + failure.what);
-        try {
-            screenshot(QStringLiteral("failure"));
-        } catch (const Failure &) {
-        }
+        reportFailure(failure, {&game, &secondGame, &largeGame, &scaledGame, &destroyedGame}, QStringLiteral("failure"));
         status = 1;
     }
     for (Game *g : {&game, &secondGame, &largeGame, &scaledGame, &destroyedGame})

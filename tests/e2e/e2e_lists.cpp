@@ -140,13 +140,7 @@ int main(int argc, char *argv[])
         teacherFixesTheList(fixed, fixedFolder.path());
         say(QStringLiteral("PASS"));
     } catch (const Failure &failure) {
-        for (Game *g : {&chosen, &fixed})
-            g->readLines();
-        say(QStringLiteral("FAIL: ") + failure.what);
-        try {
-            screenshot(QStringLiteral("lists-failure"));
-        } catch (const Failure &) {
-        }
+        reportFailure(failure, {&chosen, &fixed}, QStringLiteral("lists-failure"));
         status = 1;
     }
     for (Game *g : {&chosen, &fixed})
