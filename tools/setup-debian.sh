@@ -15,12 +15,13 @@ packages=(
   fonts-liberation fonts-sil-andika
   xdg-utils
   qt6-translations-l10n
+  libqt6sql6-sqlite libqt6sql6-psql
 )
 for arg in "$@"; do
   case "$arg" in
     --tests)   packages+=(xvfb xdotool x11-xkb-utils x11-apps x11-utils x11-xserver-utils openbox imagemagick libclang-rt-14-dev
                       dpkg-dev file lintian desktop-file-utils appstream groff-base man-db
-                      pulseaudio pulseaudio-utils sox xclip) ;;
+                      pulseaudio pulseaudio-utils sox xclip postgresql) ;;
     --artwork) packages+=(imagemagick fonts-noto-color-emoji fonts-dejavu-core) ;;
     *) echo "setup-debian.sh: unknown option $arg" >&2; exit 2 ;;
   esac
