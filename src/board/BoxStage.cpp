@@ -5,6 +5,7 @@
 
 #include "assets/TileImages.h"
 #include "platform/Log.h"
+#include "records/Recording.h"
 #include "speech/Speaker.h"
 
 #include <cmath>
@@ -31,6 +32,7 @@ void frmOberflaeche::tmrBox_Timer()
     picBox[0]->move(kPotHome);
     tmrBox->setEnabled(false);
     layOutTiles();
+    records::tilesShown(m_round.strWort(), m_round.offered().value(m_round.chosenSlot()));
     showLines(true);
     chosen->show();
     speech::say(m_round.strWort());

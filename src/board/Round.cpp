@@ -98,6 +98,18 @@ Verdict Round::click(int slot)
     return Verdict::Correct;
 }
 
+QString Round::expectedLetters() const
+{
+    // The tiles lie in the word's order, whatever their slots.
+    int position = 1;
+    for (const PlacedTile &tile : m_tiles) {
+        if (position == m_position)
+            return tile.unit.letters;
+        position += int(tile.unit.letters.size());
+    }
+    return {};
+}
+
 void Round::praised()
 {
     if (m_phase == Phase::Spelt)

@@ -72,6 +72,8 @@ public:
     // Judges a click on the tile on `slot`; a correct tile is booked at once
     // and the position moves past its letters.
     Verdict click(int slot);
+    // The letters of the tile that is due next; empty once the word is spelt.
+    QString expectedLetters() const;
     // The praise for a spelt word has been shown.
     void praised();
 

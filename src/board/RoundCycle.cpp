@@ -7,9 +7,12 @@
 #include "assets/PictureFolderCheck.h"
 #include "assets/WordLists.h"
 #include "platform/Log.h"
+#include "records/Recording.h"
 #include "screens/frmAuswertung.h"
 #include "session/Module1.h"
 #include "speech/Guidance.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -21,6 +24,8 @@ void frmOberflaeche::Form_Load()
     Module1::bytFehler = 0;
     Module1::bytPunkte = 0;
     showInScoreLabel(QStringLiteral("Hallo ") + Module1::strName);
+    const QString folder = Module1::strListe.isEmpty() ? assets::firstPlayableList() : Module1::strListe;
+    records::gameStarted(Module1::strName, QDir(folder).dirName());
     NeueRunde();
     Module1::bytRunden = kRounds;
 }
@@ -44,6 +49,7 @@ void frmOberflaeche::NeueRunde()
     // evaluation.
     if (Module1::bytRunden == 0 || Module1::intRunde < Module1::bytRunden) {
         drawPictures();
+        records::roundStarted(Module1::intRunde + 1);
         speech::guide(speech::Cue::ChoosePicture);
     }
 

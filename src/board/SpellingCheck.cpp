@@ -4,6 +4,7 @@
 #include "frmOberflaeche.h"
 
 #include "platform/Log.h"
+#include "records/Recording.h"
 #include "screens/frmFehler.h"
 #include "screens/frmRichtig.h"
 #include "session/Module1.h"
@@ -20,11 +21,15 @@ namespace board {
 
 void frmOberflaeche::picLetter_Click(int Index)
 {
+    const QString expected = m_round.expectedLetters();
     const Verdict verdict = m_round.click(Index);
     if (verdict == Verdict::Ignored)
         return;
     platform::PictureBox *tile = picLetter[Index];
     const QString letters = m_round.tileAt(Index)->unit.letters;
+    records::tileClicked(letters, expected, verdict == Verdict::Correct);
+    if (m_round.phase() == Phase::Spelt)
+        records::wordSpelt();
     // Right or wrong, the child hears the tile's sound, and so why it fits or not.
     speech::saySound(letters);
     if (verdict == Verdict::Correct) {

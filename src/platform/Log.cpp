@@ -8,6 +8,7 @@ Q_LOGGING_CATEGORY(lcPictures, "plimbaro.pictures", QtCriticalMsg)
 Q_LOGGING_CATEGORY(lcLinks, "plimbaro.links", QtCriticalMsg)
 // Speech warns by default: a game that has gone silent should say why.
 Q_LOGGING_CATEGORY(lcSpeech, "plimbaro.speech", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcRecords, "plimbaro.records", QtWarningMsg)
 
 namespace platform {
 

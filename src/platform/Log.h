@@ -9,6 +9,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcWindow)   // windows loaded and unloaded
 Q_DECLARE_LOGGING_CATEGORY(lcPictures) // picture files that are left out or missing
 Q_DECLARE_LOGGING_CATEGORY(lcLinks)    // web and mail addresses that could not be opened; the gate's number
 Q_DECLARE_LOGGING_CATEGORY(lcSpeech)   // what is said, and the gate's links; one warning when the game goes silent
+Q_DECLARE_LOGGING_CATEGORY(lcRecords)  // the results record: what was written; one warning while it cannot be
 
 #include <QString>
 

@@ -3,6 +3,7 @@
 #include "assets/StoredPictures.h"
 #include "platform/Fatal.h"
 #include "platform/Log.h"
+#include "records/Recording.h"
 #include "platform/SystemColours.h"
 #include "platform/Units.h"
 #include "session/Module1.h"
@@ -69,6 +70,7 @@ void frmAuswertung::Form_Load()
                                      .arg(platform::printable(Module1::strName), QString::number(Module1::bytPunkte),
                                           QString::number(Module1::bytFehler));
     speech::guide(speech::Cue::Evaluation, Module1::strName);
+    records::gameEvaluated(Module1::bytPunkte, Module1::bytFehler);
 }
 
 void frmAuswertung::cmdEnde_Click() { unload(); }
