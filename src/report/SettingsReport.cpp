@@ -1,6 +1,7 @@
 #include "SettingsReport.h"
 
 #include "platform/Log.h"
+#include "records/Target.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,6 +45,24 @@ QString fileState(const QString &path)
     return QStringLiteral("gelesen");
 }
 
+// Where the results go, or that none are kept: a teacher who switches the
+// record on sees here, before the first game, where the children's data lie.
+void writeWhereResultsGo(QTextStream &out, const startup::Settings &settings)
+{
+    const records::Target &target = settings.recordTarget;
+    if (!settings.record.value) {
+        out << QStringLiteral("  Ergebnisse: werden nicht aufgeschrieben (einschalten mit [Protokoll] Aktiv=ja "
+                              "oder --protokoll)\n");
+        return;
+    }
+    out << QStringLiteral("  Ergebnisse: werden aufgeschrieben in %1").arg(records::describe(target));
+    if (target.keepDays > 0)
+        out << QStringLiteral(", gelöscht nach %1 Tagen").arg(target.keepDays);
+    else
+        out << QStringLiteral(", nicht von selbst gelöscht");
+    out << QStringLiteral(" (ansehen mit plimbaro --ergebnisse)\n");
+}
+
 } // namespace
 
 void writeSettings(QTextStream &out, const startup::Settings &settings)
@@ -54,7 +73,8 @@ void writeSettings(QTextStream &out, const startup::Settings &settings)
     line(out, "[Spiel] Sprechtempo", QString::number(settings.tempo.value), settings.tempo.origin, "--tempo");
     line(out, "[Spiel] Stumm", yesNo(settings.mute.value), settings.mute.origin, "--mute");
     line(out, "[Spiel] Vollbild", yesNo(settings.fullscreen.value), settings.fullscreen.origin, "--fullscreen");
-    line(out, "[Protokoll] Aktiv", yesNo(settings.record.value), settings.record.origin, "");
+    line(out, "[Protokoll] Aktiv", yesNo(settings.record.value), settings.record.origin, "--protokoll");
+    writeWhereResultsGo(out, settings);
     out << QStringLiteral("Einstellungsdateien, die erste gilt vor den folgenden:\n");
     for (const startup::SettingsFile &file : startup::settingsFiles())
         out << "  " << QDir::toNativeSeparators(file.path) << ": " << fileState(file.path) << '\n';

@@ -18,6 +18,13 @@ struct Options {
     QCommandLineOption tempo;
     QCommandLineOption list;
     QCommandLineOption readAloud;
+    QCommandLineOption record;
+    QCommandLineOption results;
+    QCommandLineOption html;
+    QCommandLineOption csv;
+    QCommandLineOption child;
+    QCommandLineOption since;
+    QCommandLineOption deleteResults;
 };
 
 Options addOptions(QCommandLineParser &parser)
@@ -51,6 +58,30 @@ Options addOptions(QCommandLineParser &parser)
                                  QStringLiteral("Nur mit --check: sagt danach jedes Wort mit der Stimme des Spiels, "
                                                 "eines nach dem anderen, damit Sie hören, welches Wort einen Eintrag "
                                                 "in aussprache.txt braucht."));
+    QCommandLineOption record(QStringLiteral("protokoll"),
+                              QStringLiteral("Schreibt die Ergebnisse jedes Spiels auf (wie die Einstellung "
+                                             "[Protokoll] Aktiv=ja): wer gespielt hat, welche Wörter, welche "
+                                             "Plättchen falsch waren."));
+    QCommandLineOption results(QStringLiteral("ergebnisse"),
+                               QStringLiteral("Zeigt die aufgeschriebenen Ergebnisse: jedes Spiel mit seinen Wörtern "
+                                              "und falschen Klicks, je Kind die Verwechslungen. Öffnet kein Fenster."));
+    QCommandLineOption html(QStringLiteral("html"),
+                            QStringLiteral("Nur mit --ergebnisse: schreibt den Bericht auch als Webseite in DATEI "
+                                           "(ohne Skripte, ohne Internet; zum Ansehen und Drucken im Browser)."),
+                            QStringLiteral("DATEI"));
+    QCommandLineOption csv(QStringLiteral("csv"),
+                           QStringLiteral("Nur mit --ergebnisse: schreibt jeden Klick als Zeile in DATEI, für eine "
+                                          "Tabellenkalkulation."),
+                           QStringLiteral("DATEI"));
+    QCommandLineOption child(QStringLiteral("kind"), QStringLiteral("Nur mit --ergebnisse: nur die Spiele von NAME."),
+                             QStringLiteral("NAME"));
+    QCommandLineOption since(QStringLiteral("seit"),
+                             QStringLiteral("Nur mit --ergebnisse: nur Spiele ab DATUM (etwa 1.12.2026)."),
+                             QStringLiteral("DATUM"));
+    QCommandLineOption deleteResults(QStringLiteral("ergebnisse-loeschen"),
+                                     QStringLiteral("Löscht alle Ergebnisse des Kindes NAME, oder mit \"alle\" alle "
+                                                    "Ergebnisse, und sagt, wie viele Spiele gelöscht wurden."),
+                                     QStringLiteral("NAME"));
     // Qt's own help option brings --help-all for Qt's options, which this
     // command line does not take: only -h, -? and --help.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
@@ -64,7 +95,10 @@ Options addOptions(QCommandLineParser &parser)
     parser.addOption(list);
     parser.addOption(scale);
     parser.addOption(fullscreen);
-    return {help, version, check, mute, scale, fullscreen, tempo, list, readAloud};
+    for (const QCommandLineOption *option : {&record, &results, &html, &csv, &child, &since, &deleteResults})
+        parser.addOption(*option);
+    return {help, version, check, mute, scale, fullscreen, tempo, list, readAloud,
+            record, results, html, csv, child, since, deleteResults};
 }
 
 } // namespace
@@ -78,12 +112,30 @@ std::optional<int> readTempo(const QString &text)
     return tempo;
 }
 
+std::optional<QDate> readDay(const QString &text)
+{
+    const QString day = text.trimmed();
+    for (const char *format : {"d.M.yyyy", "d.M.yy", "yyyy-MM-dd"}) {
+        QDate date = QDate::fromString(day, QLatin1String(format));
+        // Two digits are this century's years.
+        if (date.isValid() && QLatin1String(format) == QLatin1String("d.M.yy") && date.year() < 2000)
+            date = date.addYears(100);
+        if (date.isValid())
+            return date;
+    }
+    return std::nullopt;
+}
+
 CommandLine readCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    const auto [help, version, check, mute, scale, fullscreen, tempo, list, readAloud] = addOptions(parser);
+    const Options o = addOptions(parser);
+    const auto &[help, version, check, mute, scale, fullscreen, tempo, list, readAloud, record, results, html, csv,
+                 child, since, deleteResults] = o;
     CommandLine line;
-    if (!parser.parse(arguments)) {
+    const bool parsed = parser.parse(arguments);
+    const bool reportOnly = parsed && (parser.isSet(html) || parser.isSet(csv) || parser.isSet(child) || parser.isSet(since));
+    if (!parsed) {
         line.action = CommandLine::Action::Error;
         line.error = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {
@@ -104,10 +156,31 @@ CommandLine readCommandLine(const QStringList &arguments)
     } else if (parser.isSet(readAloud) && !parser.isSet(check)) {
         line.action = CommandLine::Action::Error;
         line.error = QStringLiteral("--vorlesen geht nur zusammen mit --check");
+    } else if (reportOnly && !parser.isSet(results)) {
+        line.action = CommandLine::Action::Error;
+        line.error = QStringLiteral("--html, --csv, --kind und --seit gehen nur zusammen mit --ergebnisse");
+    } else if (parser.isSet(since) && !readDay(parser.value(since))) {
+        line.action = CommandLine::Action::Error;
+        line.error = QStringLiteral("Ungültiges Datum bei --seit: ") + parser.value(since)
+                     + QStringLiteral(" (etwa 1.12.2026 oder 2026-12-01)");
+    } else if (parser.isSet(deleteResults) && parser.value(deleteResults).trimmed().isEmpty()) {
+        line.action = CommandLine::Action::Error;
+        line.error = QStringLiteral("--ergebnisse-loeschen braucht einen Namen oder \"alle\"");
     } else if (parser.isSet(check)) {
         line.action = CommandLine::Action::Check;
         line.readAloud = parser.isSet(readAloud);
+    } else if (parser.isSet(deleteResults)) {
+        line.action = CommandLine::Action::DeleteResults;
+        line.deleteWhom = parser.value(deleteResults).trimmed();
+    } else if (parser.isSet(results)) {
+        line.action = CommandLine::Action::Results;
+        line.htmlFile = parser.value(html);
+        line.csvFile = parser.value(csv);
+        line.child = parser.value(child).trimmed();
+        if (parser.isSet(since))
+            line.since = readDay(parser.value(since));
     }
+    line.record = parser.isSet(record);
     line.mute = parser.isSet(mute);
     if (parser.isSet(scale))
         line.scale = scaling::readScale(parser.value(scale));

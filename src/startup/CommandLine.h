@@ -1,6 +1,8 @@
 #pragma once
 // The program's command line: --check (with --vorlesen), --mute, --tempo, --liste, --scale,
-// --fullscreen, --help and --version, read with Qt's parser before any window system is touched.
+// --fullscreen, --protokoll, --ergebnisse (with --html, --csv, --kind, --seit),
+// --ergebnisse-loeschen, --help and --version, read with Qt's parser before any window system is touched.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +15,7 @@ constexpr int kSlowestTempo = 80;
 constexpr int kFastestTempo = 180;
 
 struct CommandLine {
-    enum class Action { Play, Check, Help, Version, Error };
+    enum class Action { Play, Check, Results, DeleteResults, Help, Version, Error };
     Action action = Action::Play;
     QString error; // one line, for Action::Error
     bool mute = false; // play without speech
@@ -22,7 +24,19 @@ struct CommandLine {
     bool fullscreen = false; // a dark backdrop over the rest of the screen
     std::optional<QString> list; // the word list's folder name; none: as the settings say
     bool readAloud = false; // --check --vorlesen: every word said after the report
+    bool record = false; // --protokoll: keep the results record
+    // --ergebnisse: the report, also as HTML or CSV files, for one child, since a day
+    QString htmlFile;
+    QString csvFile;
+    QString child;
+    std::optional<QDate> since;
+    QString deleteWhom; // --ergebnisse-loeschen: a child's name, or "alle"
 };
+
+// A day as a teacher writes it: 13.12.2026, 13.12.26 or 2026-12-13.
+std::optional<QDate> readDay(const QString &text);
+
+
 
 // A whole number of words a minute within the rates a teacher may choose;
 // none for any other text.

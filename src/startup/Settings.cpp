@@ -40,6 +40,26 @@ QString writtenValue(const QVariant &value)
     return value.toString();
 }
 
+std::optional<records::Target::Kind> readDatabaseKind(const QString &text)
+{
+    const QString word = text.trimmed().toLower();
+    if (word == u"sqlite")
+        return records::Target::Kind::SQLite;
+    if (word == u"postgresql" || word == u"postgres")
+        return records::Target::Kind::PostgreSQL;
+    return std::nullopt;
+}
+
+template <int Least, int Most>
+std::optional<int> wholeNumberIn(const QString &text)
+{
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok);
+    if (!ok || number < Least || number > Most)
+        return std::nullopt;
+    return number;
+}
+
 class FileReader {
 public:
     FileReader(const SettingsFile &file, Settings *settings)
@@ -73,9 +93,35 @@ public:
         take(file, "Spiel/Stumm", &m_settings->mute, readSwitch, switchRule);
         take(file, "Spiel/Vollbild", &m_settings->fullscreen, readSwitch, switchRule);
         take(file, "Protokoll/Aktiv", &m_settings->record, readSwitch, switchRule);
+        readRecordTarget(file);
     }
 
 private:
+    void readRecordTarget(const QSettings &file)
+    {
+        records::Target &target = m_settings->recordTarget;
+        Setting<records::Target::Kind> kind{target.kind, {}};
+        take(file, "Protokoll/Datenbank", &kind, readDatabaseKind, QStringLiteral("sqlite oder postgresql"));
+        target.kind = kind.value;
+        if (const auto text = textOf(file, "Protokoll/Datei"))
+            target.file = text->trimmed();
+        if (const auto text = textOf(file, "Protokoll/Host"))
+            target.host = text->trimmed();
+        if (const auto text = textOf(file, "Protokoll/Name"))
+            target.database = text->trimmed();
+        if (const auto text = textOf(file, "Protokoll/Benutzer"))
+            target.user = text->trimmed();
+        if (const auto text = textOf(file, "Protokoll/Passwortdatei"))
+            target.passwordFile = text->trimmed();
+        Setting<int> port{target.port, {}};
+        take(file, "Protokoll/Port", &port, wholeNumberIn<1, 65535>, QStringLiteral("eine ganze Zahl von 1 bis 65535"));
+        target.port = port.value;
+        Setting<int> days{target.keepDays, {}};
+        take(file, "Protokoll/LoeschenNachTagen", &days, wholeNumberIn<0, 36500>,
+             QStringLiteral("eine Zahl von Tagen, 0 für nie"));
+        target.keepDays = days.value;
+    }
+
     static std::optional<QString> textOf(const QSettings &file, const char *key)
     {
         const QString name = QLatin1String(key);
@@ -145,6 +191,8 @@ Settings readSettings(const CommandLine &line)
         settings.mute = {true, commandLine};
     if (line.fullscreen)
         settings.fullscreen = {true, commandLine};
+    if (line.record)
+        settings.record = {true, commandLine};
     return settings;
 }
 

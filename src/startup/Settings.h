@@ -5,6 +5,7 @@
 // command line wins over the user's file, which wins over the machine's,
 // which wins over the defaults. The game only reads these files.
 #include "CommandLine.h"
+#include "records/Target.h"
 
 #include <QList>
 #include <QString>
@@ -32,6 +33,9 @@ struct Settings {
     Setting<bool> mute{false, {}};        // [Spiel] Stumm
     Setting<bool> fullscreen{false, {}};  // [Spiel] Vollbild
     Setting<bool> record{false, {}};      // [Protokoll] Aktiv: keep a record of the results
+    // [Protokoll] Datenbank, Datei, Host, Port, Name, Benutzer, Passwortdatei,
+    // LoeschenNachTagen: where the record goes, and for how long it is kept.
+    records::Target recordTarget;
     QStringList warnings; // one German line for each value or file not used
 };
 
