@@ -30,12 +30,21 @@ QStringList &capturedLines()
     return lines;
 }
 
+// The record's writer and the voice log from threads of their own.
+QMutex &captureMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
 QtMessageHandler g_previous = nullptr;
 
 void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (context.category && QByteArray(context.category).startsWith("plimbaro."))
+    if (context.category && QByteArray(context.category).startsWith("plimbaro.")) {
+        QMutexLocker lock(&captureMutex());
         capturedLines().append(message);
+    }
     if (g_previous)
         g_previous(type, context, message);
 }
@@ -171,6 +180,7 @@ void ProgramFolder::addFrames()
 QStringList logLines()
 {
     ensureCapture();
+    QMutexLocker lock(&captureMutex());
     return capturedLines();
 }
 
@@ -187,6 +197,7 @@ QStringList logLinesStartingWith(const QString &prefix)
 void clearLog()
 {
     ensureCapture();
+    QMutexLocker lock(&captureMutex());
     capturedLines().clear();
 }
 
