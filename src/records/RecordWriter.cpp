@@ -26,7 +26,7 @@ QString writtenLine(const Entry &entry)
         return QStringLiteral("recorded game %1 \"%2\"").arg(start->game.id, platform::printable(start->game.name));
     if (const auto *round = std::get_if<RoundEntry>(&entry))
         return QStringLiteral("recorded round %1 \"%2\" of game %3")
-            .arg(QString::number(round->round.number), round->round.word, round->gameId);
+            .arg(QString::number(round->round.number), platform::printable(round->round.word), round->gameId);
     const auto &end = std::get<EndEntry>(entry);
     if (end.end.brokenOff)
         return QStringLiteral("recorded end of game %1: broken off").arg(end.gameId);
