@@ -1,0 +1,114 @@
+#include "ResultsSummary.h"
+
+#include <QCollator>
+#include <QHash>
+#include <QMap>
+
+#include <algorithm>
+
+namespace report {
+
+namespace {
+
+// The same key for every spelling records::sameChild takes as one child.
+QString childKey(const QString &name)
+{
+    return name.normalized(QString::NormalizationForm_C).trimmed().toCaseFolded();
+}
+
+using ConfusionKey = std::pair<QString, QString>; // tag, expected
+
+template <typename T, typename Count, typename Text>
+void sortByCountThenText(QList<T> &items, Count count, Text text)
+{
+    std::stable_sort(items.begin(), items.end(), [&](const T &a, const T &b) {
+        if (count(a) != count(b))
+            return count(a) > count(b);
+        return text(a) < text(b);
+    });
+}
+
+void finishChild(ChildSummary &child, const QHash<QString, int> &words, const QMap<ConfusionKey, int> &confusions)
+{
+    for (auto it = words.constBegin(); it != words.constEnd(); ++it)
+        child.words.append({it.key(), it.value()});
+    sortByCountThenText(
+        child.words, [](const WordTrouble &w) { return w.wrongClicks; }, [](const WordTrouble &w) { return w.word; });
+    for (auto it = confusions.constBegin(); it != confusions.constEnd(); ++it)
+        child.confusions.append({it.key().first, it.key().second, it.value()});
+    sortByCountThenText(
+        child.confusions, [](const Confusion &c) { return c.times; },
+        [](const Confusion &c) { return c.expected + u'\0' + c.tag; });
+}
+
+} // namespace
+
+double errorRate(int wrong, int clicks)
+{
+    return clicks > 0 ? double(wrong) / clicks : 0.0;
+}
+
+ResultsSummary summarize(const QList<ResultGame> &games)
+{
+    ResultsSummary summary;
+    QHash<QString, qsizetype> childOf; // key -> place in summary.children
+    QList<QHash<QString, int>> words;
+    QList<QMap<ConfusionKey, int>> confusions;
+    for (qsizetype g = 0; g < games.size(); ++g) {
+        const ResultGame &game = games.at(g);
+        const QString key = childKey(game.name);
+        auto found = childOf.find(key);
+        if (found == childOf.end()) {
+            found = childOf.insert(key, summary.children.size());
+            summary.children.append(ChildSummary());
+            words.append(QHash<QString, int>());
+            confusions.append(QMap<ConfusionKey, int>());
+        }
+        ChildSummary &child = summary.children[*found];
+        child.name = game.name;
+        child.games.append(g);
+        child.rounds += int(game.rounds.size());
+        GamePoint point{game.start, 0, 0};
+        for (const records::RoundRecord &round : game.rounds) {
+            for (const records::ClickRecord &click : round.clicks) {
+                ++point.clicks;
+                if (click.correct)
+                    continue;
+                ++point.wrong;
+                ++words[*found][round.word];
+                ++confusions[*found][{click.tag, click.expected}];
+            }
+        }
+        child.clicks += point.clicks;
+        child.wrongClicks += point.wrong;
+        if (point.clicks > 0)
+            child.points.append(point);
+    }
+
+    QMap<ConfusionKey, ClassConfusion> across;
+    for (qsizetype c = 0; c < summary.children.size(); ++c) {
+        finishChild(summary.children[c], words.at(c), confusions.at(c));
+        for (const Confusion &confusion : summary.children.at(c).confusions) {
+            ClassConfusion &total = across[{confusion.tag, confusion.expected}];
+            total.tag = confusion.tag;
+            total.expected = confusion.expected;
+            ++total.children;
+            total.times += confusion.times;
+        }
+    }
+    summary.classConfusions = across.values();
+    std::stable_sort(summary.classConfusions.begin(), summary.classConfusions.end(),
+                     [](const ClassConfusion &a, const ClassConfusion &b) {
+                         if (a.children != b.children)
+                             return a.children > b.children;
+                         return a.times > b.times;
+                     });
+
+    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(summary.children.begin(), summary.children.end(),
+                     [&collator](const ChildSummary &a, const ChildSummary &b) { return collator.compare(a.name, b.name) < 0; });
+    return summary;
+}
+
+} // namespace report

@@ -1,0 +1,152 @@
+// The teacher's results report over a record of 10,000 games (20 children,
+// five rounds each, their clicks as a made-up class makes them) in a SQLite
+// file: reading the games alone, the whole text report (plimbaro
+// --ergebnisse) and the text with the page (--html). Prints the first run
+// and the median of five. Target: under 1 s each.
+//
+//   build/tools/bench/bench_results_report
+#include "ExampleClass.h"
+#include "records/Schema.h"
+#include "records/Target.h"
+#include "records/Transaction.h"
+#include "report/Results.h"
+#include "report/ResultsData.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QString kConnection = QStringLiteral("bench-results");
+
+struct Counts {
+    int games = 0, rounds = 0, clicks = 0;
+};
+
+// The record written in one transaction with prepared statements: the
+// game's own writing, an entry a transaction, would take minutes here.
+bool fill(QSqlDatabase &db, const QList<records::Entry> &entries, Counts *counts)
+{
+    QString error;
+    if (!records::prepareSchema(db, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    }
+    records::Transaction transaction(db);
+    QSqlQuery start(db), round(db), click(db), end(db);
+    start.prepare(QStringLiteral("INSERT INTO spiel (id, start, name, liste, skala, rechner) VALUES (?, ?, ?, ?, ?, ?)"));
+    round.prepare(QStringLiteral("INSERT INTO runde (spiel, nummer, wort, datei, dauer_ms) VALUES (?, ?, ?, ?, ?)"));
+    click.prepare(QStringLiteral("INSERT INTO klick (spiel, runde, folge, tag, erwartet, richtig, ms_seit_plaettchen) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    end.prepare(QStringLiteral("UPDATE spiel SET ende = ?, richtige = ?, fehler = ?, abgebrochen = ? WHERE id = ?"));
+    const auto run = [](QSqlQuery &query, const QVariantList &values) {
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values.at(i));
+        if (!query.exec()) {
+            std::fprintf(stderr, "%s\n", qPrintable(query.lastError().text()));
+            return false;
+        }
+        return true;
+    };
+    for (const records::Entry &entry : entries) {
+        bool done = true;
+        if (const auto *s = std::get_if<records::StartEntry>(&entry)) {
+            const records::GameStart &g = s->game;
+            done = run(start, {g.id, records::storedTime(g.start), g.name, g.list, g.scale, g.computer});
+            ++counts->games;
+        } else if (const auto *r = std::get_if<records::RoundEntry>(&entry)) {
+            const records::RoundRecord &rr = r->round;
+            done = run(round, {r->gameId, rr.number, rr.word, rr.file, rr.durationMs});
+            for (int i = 0; done && i < rr.clicks.size(); ++i) {
+                const records::ClickRecord &c = rr.clicks.at(i);
+                done = run(click, {r->gameId, rr.number, i + 1, c.tag, c.expected, c.correct ? 1 : 0, c.msSinceTiles});
+            }
+            ++counts->rounds;
+            counts->clicks += int(rr.clicks.size());
+        } else {
+            const auto &e = std::get<records::EndEntry>(entry);
+            const QVariant right = e.end.brokenOff ? QVariant() : QVariant(e.end.correct);
+            const QVariant wrong = e.end.brokenOff ? QVariant() : QVariant(e.end.wrong);
+            done = run(end, {records::storedTime(e.end.end), right, wrong, e.end.brokenOff ? 1 : 0, e.gameId});
+        }
+        if (!done)
+            return false;
+    }
+    return transaction.commit();
+}
+
+std::pair<double, double> firstAndMedianMs(const std::function<void()> &work, int runs)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    const double first = times.front();
+    std::sort(times.begin(), times.end());
+    return {first, times[times.size() / 2]};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    records::Target target;
+    target.file = dir.filePath(QStringLiteral("ergebnisse.sqlite"));
+
+    example::ClassPlan plan;
+    plan.games = 10000;
+    plan.weeks = 38;
+    Counts counts;
+    QString error;
+    if (!records::open(target, kConnection, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::database(kConnection);
+        if (!fill(db, example::classEntries(plan), &counts))
+            return 1;
+    }
+    std::printf("record: %d games, %d rounds, %d clicks\n", counts.games, counts.rounds, counts.clicks);
+
+    const int runs = 5;
+    std::printf("%-32s %12s %12s\n", "", "first (ms)", "median (ms)");
+    const auto print = [](const char *what, std::pair<double, double> ms) {
+        std::printf("%-32s %12.1f %12.1f\n", what, ms.first, ms.second);
+    };
+    print("reading the games", firstAndMedianMs([&] {
+              QList<report::ResultGame> games;
+              QString readError;
+              if (!report::readResults(QSqlDatabase::database(kConnection), {}, &games, &readError))
+                  std::fprintf(stderr, "%s\n", qPrintable(readError));
+          }, runs));
+    records::close(kConnection);
+
+    const auto reportOnce = [&](const QString &htmlFile) {
+        QString text, problems;
+        QTextStream out(&text), err(&problems);
+        report::ResultsRequest request;
+        request.target = target;
+        request.htmlFile = htmlFile;
+        if (report::writeResults(out, err, request) != 0)
+            std::fprintf(stderr, "%s\n", qPrintable(problems));
+    };
+    print("text report (--ergebnisse)", firstAndMedianMs([&] { reportOnce({}); }, runs));
+    print("text and page (--html)", firstAndMedianMs([&] { reportOnce(dir.filePath(QStringLiteral("s.html"))); }, runs));
+    return 0;
+}
