@@ -5,8 +5,11 @@
 #include "platform/Log.h"
 #include "platform/ThreadsAtExit.h"
 #include "platform/WindowLoss.h"
+#include "records/RecordWriter.h"
+#include "records/Recording.h"
 #include "report/PictureReport.h"
 #include "report/ReadAloud.h"
+#include "report/Results.h"
 #include "scaling/WindowScale.h"
 #include "screens/Backdrop.h"
 #include "speech/Espeak.h"
@@ -27,6 +30,9 @@
 #include <memory>
 
 namespace {
+
+// How long a closing game waits for its last records to be written.
+constexpr int kLastRecordsWaitMs = 3000;
 
 void nameTheProgram()
 {
@@ -55,6 +61,19 @@ int runWithoutWindows(int argc, char *argv[], const startup::CommandLine &line)
             return status;
         speech::setWordsPerMinute(settings.tempo.value);
         return report::readWordsAloud(out);
+    }
+    case startup::CommandLine::Action::Results: {
+        const startup::Settings settings = startup::readSettings(line);
+        startup::logWarnings(settings);
+        QTextStream err(stderr);
+        return report::writeResults(out, err,
+                                    {settings.recordTarget, line.child, line.since, line.htmlFile, line.csvFile});
+    }
+    case startup::CommandLine::Action::DeleteResults: {
+        const startup::Settings settings = startup::readSettings(line);
+        startup::logWarnings(settings);
+        QTextStream err(stderr);
+        return report::deleteResults(out, err, settings.recordTarget, line.deleteWhom);
     }
     case startup::CommandLine::Action::Help:
         out << startup::helpText();
@@ -128,9 +147,21 @@ int main(int argc, char *argv[])
         speech::setSpeaker(&voice);
         QTimer::singleShot(0, &voice, [&voice] { voice.warmUp(); });
     }
+    // The results record, when a teacher has switched it on: written on a
+    // thread of its own, never in the game's way.
+    std::unique_ptr<records::RecordWriter> recordWriter;
+    if (settings.record.value) {
+        recordWriter = std::make_unique<records::RecordWriter>(settings.recordTarget);
+        records::setWriter(recordWriter.get(), scale.scale);
+    }
     platform::runGuarded([] { platform::Form::load<welcome::frmSplash>()->showPlain(); });
 
     const int result = QApplication::exec();
+    if (recordWriter) {
+        records::programEnds();
+        recordWriter->finish(kLastRecordsWaitMs);
+        records::setWriter(nullptr);
+    }
     speech::setSpeaker(nullptr);
     // Every thread the game started ends before main returns, so the exit
     // is the same every time. Should the voice hang in the sound library,
