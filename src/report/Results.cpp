@@ -78,7 +78,8 @@ int report(QTextStream &out, QTextStream &err, const ResultsRequest &request, co
 
 int writeResults(QTextStream &out, QTextStream &err, const ResultsRequest &request)
 {
-    const ResultsFilter filter{request.child, request.since};
+    // Only the spreadsheet lists the right clicks.
+    const ResultsFilter filter{request.child, request.since, !request.csvFile.isEmpty()};
     if (nothingStored(request.target)) {
         out << "Es gibt noch keine Ergebnisse in " << QDir::toNativeSeparators(records::fileOf(request.target))
             << ".\n";

@@ -42,11 +42,10 @@ QByteArray resultsCsv(const QList<ResultGame> &games)
     for (const ResultGame &game : games) {
         // Local time in a form spreadsheets read as a date.
         const QString start = game.start.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-        for (const records::RoundRecord &round : game.rounds) {
-            for (qsizetype i = 0; i < round.clicks.size(); ++i) {
-                const records::ClickRecord &click = round.clicks.at(i);
+        for (const ResultRound &round : game.rounds) {
+            for (const ResultClick &click : round.clicks) {
                 text += row({start, game.name, game.list, QString::number(round.number), round.word, round.file,
-                             QString::number(i + 1), click.tag, click.expected,
+                             QString::number(click.number), click.tag, click.expected,
                              click.correct ? QStringLiteral("richtig") : QStringLiteral("falsch"),
                              QString::number(click.msSinceTiles)});
             }

@@ -7,12 +7,12 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace report {
 
 namespace {
 
-// Runs a query over the games the date allows; the games' own filter is
-// applied while joining.
 bool run(QSqlQuery &query, const QString &sql, const QString &since, QString *error)
 {
     query.setForwardOnly(true);
@@ -29,28 +29,25 @@ bool run(QSqlQuery &query, const QString &sql, const QString &since, QString *er
     return true;
 }
 
-// The few tags and words of a record come up again and again: one shared
-// copy of each keeps 400,000 clicks small.
-class Pool {
-public:
-    QString operator()(const QString &text)
-    {
-        const auto found = m_texts.constFind(text);
-        if (found != m_texts.constEnd())
-            return *found;
-        m_texts.insert(text, text);
-        return text;
-    }
-
-private:
-    QHash<QString, QString> m_texts;
-};
-
 ResultGame::Outcome outcomeOf(const QVariant &correct, bool brokenOff)
 {
     if (!correct.isNull())
         return ResultGame::Outcome::Finished;
     return brokenOff ? ResultGame::Outcome::BrokenOff : ResultGame::Outcome::CutOff;
+}
+
+// Rows come as they lie in the table, which is nearly always in order:
+// appended, or put in place when one comes late.
+template <typename T>
+void putInOrder(QList<T> &items, T &&item)
+{
+    if (items.isEmpty() || items.constLast().number < item.number) {
+        items.append(std::move(item));
+        return;
+    }
+    const auto place = std::upper_bound(items.begin(), items.end(), item.number,
+                                        [](int number, const T &other) { return number < other.number; });
+    items.insert(place, std::move(item));
 }
 
 } // namespace
@@ -63,19 +60,18 @@ bool hasRecord(const QSqlDatabase &db)
 bool readResults(const QSqlDatabase &db, const ResultsFilter &filter, QList<ResultGame> *games, QString *error)
 {
     games->clear();
-    const QString since = filter.since ? records::storedTime(filter.since->startOfDay()) : QString();
     // Times are stored as sortable text, so the date is a text comparison.
-    const QString where = since.isEmpty() ? QString() : QStringLiteral(" WHERE s.start >= ?");
+    const QString since = filter.since ? records::storedTime(filter.since->startOfDay()) : QString();
 
     QSqlQuery query(db);
     if (!run(query,
              QStringLiteral("SELECT s.id, s.start, s.ende, s.name, s.liste, s.skala, s.rechner, s.richtige, s.fehler, "
-                            "s.abgebrochen FROM spiel s")
-                 + where + QStringLiteral(" ORDER BY s.start, s.id"),
+                            "s.abgebrochen, (SELECT count(*) FROM klick k WHERE k.spiel = s.id) FROM spiel s")
+                 + (since.isEmpty() ? QString() : QStringLiteral(" WHERE s.start >= ?"))
+                 + QStringLiteral(" ORDER BY s.start, s.id"),
              since, error))
         return false;
     QHash<QString, qsizetype> indexOf; // game id -> place in *games
-    Pool pool;
     while (query.next()) {
         const QString name = query.value(3).toString();
         if (!filter.child.isEmpty() && !records::sameChild(name, filter.child))
@@ -85,13 +81,14 @@ bool readResults(const QSqlDatabase &db, const ResultsFilter &filter, QList<Resu
         game.start = records::timeFromStored(query.value(1).toString());
         if (!query.isNull(2))
             game.end = records::timeFromStored(query.value(2).toString());
-        game.name = pool(name);
-        game.list = pool(query.value(4).toString());
+        game.name = name;
+        game.list = query.value(4).toString();
         game.scale = query.value(5).toDouble();
-        game.computer = pool(query.value(6).toString());
+        game.computer = query.value(6).toString();
         game.outcome = outcomeOf(query.value(7), query.value(9).toInt() != 0);
         game.correct = query.value(7).toInt();
         game.wrong = query.value(8).toInt();
+        game.clicks = query.value(10).toInt();
         indexOf.insert(game.id, games->size());
         games->append(std::move(game));
     }
@@ -99,55 +96,63 @@ bool readResults(const QSqlDatabase &db, const ResultsFilter &filter, QList<Resu
     if (games->isEmpty())
         return true;
 
-    const QString join = QStringLiteral(" JOIN spiel s ON s.id = %1.spiel");
+    // Rounds and clicks straight through their tables: in key order they
+    // would be read through the index, which costs several times as much.
+    const QString ofGames = since.isEmpty() ? QString() : QStringLiteral("spiel IN (SELECT id FROM spiel WHERE start >= ?)");
     if (!run(query,
-             QStringLiteral("SELECT r.spiel, r.nummer, r.wort, r.datei, r.dauer_ms FROM runde r") + join.arg(QStringLiteral("r"))
-                 + where + QStringLiteral(" ORDER BY r.spiel, r.nummer"),
+             QStringLiteral("SELECT spiel, nummer, wort, datei, dauer_ms FROM runde")
+                 + (ofGames.isEmpty() ? QString() : QStringLiteral(" WHERE ") + ofGames),
              since, error))
         return false;
     while (query.next()) {
         const auto found = indexOf.constFind(query.value(0).toString());
         if (found == indexOf.constEnd())
             continue;
-        records::RoundRecord round;
+        ResultRound round;
         round.number = query.value(1).toInt();
-        round.word = pool(query.value(2).toString());
-        round.file = pool(query.value(3).toString());
+        round.word = query.value(2).toString();
+        round.file = query.value(3).toString();
         round.durationMs = query.value(4).toLongLong();
-        (*games)[*found].rounds.append(std::move(round));
+        putInOrder((*games)[*found].rounds, std::move(round));
     }
     query.finish();
 
+    QStringList conditions;
+    if (!filter.everyClick)
+        conditions << QStringLiteral("richtig = 0");
+    if (!ofGames.isEmpty())
+        conditions << ofGames;
     if (!run(query,
-             QStringLiteral("SELECT k.spiel, k.runde, k.tag, k.erwartet, k.richtig, k.ms_seit_plaettchen FROM klick k")
-                 + join.arg(QStringLiteral("k")) + where + QStringLiteral(" ORDER BY k.spiel, k.runde, k.folge"),
+             QStringLiteral("SELECT spiel, runde, folge, tag, erwartet, richtig, ms_seit_plaettchen FROM klick")
+                 + (conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "))),
              since, error))
         return false;
-    // Rows come by game and round: the round last found is usually the one.
+    // A round's clicks lie together: the round is looked up when it changes.
     QString lastId;
     int lastNumber = -1;
-    records::RoundRecord *round = nullptr;
+    ResultRound *round = nullptr;
     while (query.next()) {
         const QString id = query.value(0).toString();
         const int number = query.value(1).toInt();
-        if (id != lastId || number != lastNumber) {
+        if (number != lastNumber || id != lastId) {
             lastId = id;
             lastNumber = number;
             round = nullptr;
             const auto found = indexOf.constFind(id);
             if (found != indexOf.constEnd())
-                for (records::RoundRecord &candidate : (*games)[*found].rounds)
+                for (ResultRound &candidate : (*games)[*found].rounds)
                     if (candidate.number == number)
                         round = &candidate;
         }
         if (!round)
             continue;
-        records::ClickRecord click;
-        click.tag = pool(query.value(2).toString());
-        click.expected = pool(query.value(3).toString());
-        click.correct = query.value(4).toInt() != 0;
-        click.msSinceTiles = query.value(5).toLongLong();
-        round->clicks.append(std::move(click));
+        ResultClick click;
+        click.number = query.value(2).toInt();
+        click.tag = query.value(3).toString();
+        click.expected = query.value(4).toString();
+        click.correct = query.value(5).toInt() != 0;
+        click.msSinceTiles = query.value(6).toLongLong();
+        putInOrder(round->clicks, std::move(click));
     }
     return true;
 }

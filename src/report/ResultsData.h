@@ -1,7 +1,9 @@
 #pragma once
 // The results record read back for the teacher's report: every game with its
 // rounds and clicks as plain values, oldest first. Three queries in all, one
-// a table, joined here, so ten thousand games read in a fraction of a second.
+// a table, joined here; the text and the page need only the wrong clicks and
+// each game's number of clicks, so ten thousand games read in a fraction of
+// a second. The spreadsheet reads every click.
 #include "records/GameRecord.h"
 
 #include <QDate>
@@ -14,6 +16,22 @@
 class QSqlDatabase;
 
 namespace report {
+
+struct ResultClick {
+    int number = 0;   // in the round, from 1 (folge)
+    QString tag;      // the letters on the clicked tile, as written
+    QString expected; // the letters of the tile that was due
+    bool correct = false;
+    qint64 msSinceTiles = 0;
+};
+
+struct ResultRound {
+    int number = 0; // 1 to 5
+    QString word;
+    QString file;
+    qint64 durationMs = 0;
+    QList<ResultClick> clicks; // the wrong ones, or all (ResultsFilter::everyClick); in the order clicked
+};
 
 struct ResultGame {
     enum class Outcome {
@@ -32,12 +50,14 @@ struct ResultGame {
     Outcome outcome = Outcome::CutOff;
     int correct = 0; // the evaluation's counts, when finished
     int wrong = 0;
-    QList<records::RoundRecord> rounds; // by number; the clicks in order (folge = index + 1)
+    int clicks = 0;  // every click recorded in the game's rounds
+    QList<ResultRound> rounds; // by number
 };
 
 struct ResultsFilter {
     QString child;              // empty: every child; else as records::sameChild
     std::optional<QDate> since; // games started on or after that day's local midnight
+    bool everyClick = false;    // the right clicks too, not only the wrong ones
 };
 
 // Whether the record's tables exist at all.

@@ -31,7 +31,9 @@ QString shortDate(const QDateTime &utc)
 
 QString seconds(qint64 ms)
 {
-    return german().toString(double(ms) / 1000.0, 'f', 1) + QStringLiteral(" s");
+    // Tenths, rounded half up: once per wrong click, so in whole numbers.
+    const qint64 tenths = (qMax<qint64>(ms, 0) + 50) / 100;
+    return QString::number(tenths / 10) + u',' + QChar(u'0' + int(tenths % 10)) + QStringLiteral(" s");
 }
 
 QString percent(double share)

@@ -125,9 +125,9 @@ QString classOverview(const QList<ResultGame> &games, const ResultsSummary &summ
 QString gameWords(const ResultGame &game)
 {
     QStringList words;
-    for (const records::RoundRecord &round : game.rounds) {
+    for (const ResultRound &round : game.rounds) {
         int wrong = 0;
-        for (const records::ClickRecord &click : round.clicks)
+        for (const ResultClick &click : round.clicks)
             wrong += click.correct ? 0 : 1;
         words << (wrong == 0 ? esc(round.word)
                              : QStringLiteral("<span class=\"fehlerwort\">%1 (%2)</span>").arg(esc(round.word), QString::number(wrong)));

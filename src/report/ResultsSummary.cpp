@@ -5,6 +5,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <tuple>
 
 namespace report {
 
@@ -28,7 +29,7 @@ void sortByCountThenText(QList<T> &items, Count count, Text text)
     });
 }
 
-void finishChild(ChildSummary &child, const QHash<QString, int> &words, const QMap<ConfusionKey, int> &confusions)
+void finishChild(ChildSummary &child, const QHash<QString, int> &words, const QHash<ConfusionKey, int> &confusions)
 {
     for (auto it = words.constBegin(); it != words.constEnd(); ++it)
         child.words.append({it.key(), it.value()});
@@ -36,6 +37,7 @@ void finishChild(ChildSummary &child, const QHash<QString, int> &words, const QM
         child.words, [](const WordTrouble &w) { return w.wrongClicks; }, [](const WordTrouble &w) { return w.word; });
     for (auto it = confusions.constBegin(); it != confusions.constEnd(); ++it)
         child.confusions.append({it.key().first, it.key().second, it.value()});
+    // Hash order is no order: the text breaks ties.
     sortByCountThenText(
         child.confusions, [](const Confusion &c) { return c.times; },
         [](const Confusion &c) { return c.expected + u'\0' + c.tag; });
@@ -53,7 +55,7 @@ ResultsSummary summarize(const QList<ResultGame> &games)
     ResultsSummary summary;
     QHash<QString, qsizetype> childOf; // key -> place in summary.children
     QList<QHash<QString, int>> words;
-    QList<QMap<ConfusionKey, int>> confusions;
+    QList<QHash<ConfusionKey, int>> confusions;
     for (qsizetype g = 0; g < games.size(); ++g) {
         const ResultGame &game = games.at(g);
         const QString key = childKey(game.name);
@@ -62,16 +64,15 @@ ResultsSummary summarize(const QList<ResultGame> &games)
             found = childOf.insert(key, summary.children.size());
             summary.children.append(ChildSummary());
             words.append(QHash<QString, int>());
-            confusions.append(QMap<ConfusionKey, int>());
+            confusions.append(QHash<ConfusionKey, int>());
         }
         ChildSummary &child = summary.children[*found];
         child.name = game.name;
         child.games.append(g);
         child.rounds += int(game.rounds.size());
-        GamePoint point{game.start, 0, 0};
-        for (const records::RoundRecord &round : game.rounds) {
-            for (const records::ClickRecord &click : round.clicks) {
-                ++point.clicks;
+        GamePoint point{game.start, game.clicks, 0};
+        for (const ResultRound &round : game.rounds) {
+            for (const ResultClick &click : round.clicks) {
                 if (click.correct)
                     continue;
                 ++point.wrong;
@@ -101,7 +102,9 @@ ResultsSummary summarize(const QList<ResultGame> &games)
                      [](const ClassConfusion &a, const ClassConfusion &b) {
                          if (a.children != b.children)
                              return a.children > b.children;
-                         return a.times > b.times;
+                         if (a.times != b.times)
+                             return a.times > b.times;
+                         return std::tie(a.expected, a.tag) < std::tie(b.expected, b.tag);
                      });
 
     QCollator collator(QLocale(QLocale::German, QLocale::Germany));

@@ -25,12 +25,13 @@ void writeGame(QTextStream &out, const ResultGame &game)
 {
     out << "Spiel von " << game.name << " am " << gameTime(game.start) << ", Liste " << quoted(game.list) << ": "
         << outcomeText(game) << '\n';
-    for (const records::RoundRecord &round : game.rounds) {
-        out << "  Runde " << round.number << ": " << round.word << " (" << seconds(round.durationMs) << ")\n";
-        for (const records::ClickRecord &click : round.clicks)
+    for (const ResultRound &round : game.rounds) {
+        out << QStringLiteral("  Runde ") + QString::number(round.number) + QStringLiteral(": ") + round.word
+                   + QStringLiteral(" (") + seconds(round.durationMs) + QStringLiteral(")\n");
+        for (const ResultClick &click : round.clicks)
             if (!click.correct)
-                out << "    falsch: " << quoted(click.tag) << " statt " << quoted(click.expected) << " (nach "
-                    << seconds(click.msSinceTiles) << ")\n";
+                out << QStringLiteral("    falsch: ") + quoted(click.tag) + QStringLiteral(" statt ") + quoted(click.expected)
+                           + QStringLiteral(" (nach ") + seconds(click.msSinceTiles) + QStringLiteral(")\n");
     }
 }
 

@@ -1,10 +1,14 @@
 // The teacher's results report over a record of 10,000 games (20 children,
 // five rounds each, their clicks as a made-up class makes them) in a SQLite
 // file: reading the games alone, the whole text report (plimbaro
-// --ergebnisse) and the text with the page (--html). Prints the first run
-// and the median of five. Target: under 1 s each.
+// --ergebnisse) and the text with the page (--html); the spreadsheet's
+// reading of every click for comparison. Prints the first run and the median
+// of five, in wall time and in the process's processor time (which other
+// programs on a busy machine do not inflate). Target: under 1 s each.
 //
-//   build/tools/bench/bench_results_report
+//   build/tools/bench/bench_results_report [FILE]
+//
+// With FILE the record is kept there, to look at it afterwards.
 #include "ExampleClass.h"
 #include "records/Schema.h"
 #include "records/Target.h"
@@ -14,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -22,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -85,18 +91,28 @@ bool fill(QSqlDatabase &db, const QList<records::Entry> &entries, Counts *counts
     return transaction.commit();
 }
 
-std::pair<double, double> firstAndMedianMs(const std::function<void()> &work, int runs)
+struct Times {
+    double first = 0, median = 0, cpuMedian = 0;
+};
+
+double median(std::vector<double> values)
 {
-    std::vector<double> times;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+Times measure(const std::function<void()> &work, int runs)
+{
+    std::vector<double> wall, cpu;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer clock;
+        const std::clock_t cpuStart = std::clock();
         clock.start();
         work();
-        times.push_back(clock.nsecsElapsed() / 1e6);
+        wall.push_back(clock.nsecsElapsed() / 1e6);
+        cpu.push_back(double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC);
     }
-    const double first = times.front();
-    std::sort(times.begin(), times.end());
-    return {first, times[times.size() / 2]};
+    return {wall.front(), median(wall), median(cpu)};
 }
 
 } // namespace
@@ -106,11 +122,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     records::Target target;
-    target.file = dir.filePath(QStringLiteral("ergebnisse.sqlite"));
+    target.file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("ergebnisse.sqlite"));
+    QFile::remove(target.file);
 
     example::ClassPlan plan;
     plan.games = 10000;
     plan.weeks = 38;
+    plan.slips = 2.5; // a class that needs many tries: about 400,000 clicks
     Counts counts;
     QString error;
     if (!records::open(target, kConnection, &error)) {
@@ -125,28 +143,37 @@ int main(int argc, char **argv)
     std::printf("record: %d games, %d rounds, %d clicks\n", counts.games, counts.rounds, counts.clicks);
 
     const int runs = 5;
-    std::printf("%-32s %12s %12s\n", "", "first (ms)", "median (ms)");
-    const auto print = [](const char *what, std::pair<double, double> ms) {
-        std::printf("%-32s %12.1f %12.1f\n", what, ms.first, ms.second);
+    std::printf("%-34s %12s %12s %12s\n", "", "first (ms)", "median (ms)", "cpu (ms)");
+    const auto print = [](const char *what, const Times &ms) {
+        std::printf("%-34s %12.1f %12.1f %12.1f\n", what, ms.first, ms.median, ms.cpuMedian);
     };
-    print("reading the games", firstAndMedianMs([&] {
-              QList<report::ResultGame> games;
-              QString readError;
-              if (!report::readResults(QSqlDatabase::database(kConnection), {}, &games, &readError))
-                  std::fprintf(stderr, "%s\n", qPrintable(readError));
-          }, runs));
+    const auto readAll = [&](bool everyClick) {
+        return [everyClick] {
+            QList<report::ResultGame> games;
+            QString readError;
+            report::ResultsFilter filter;
+            filter.everyClick = everyClick;
+            if (!report::readResults(QSqlDatabase::database(kConnection), filter, &games, &readError))
+                std::fprintf(stderr, "%s\n", qPrintable(readError));
+        };
+    };
+    print("reading the games", measure(readAll(false), runs));
+    print("reading every click (--csv)", measure(readAll(true), runs));
     records::close(kConnection);
 
+    // The text goes where a terminal's would, through the encoder.
+    QFile devNull(QStringLiteral("/dev/null"));
+    devNull.open(QIODevice::WriteOnly);
     const auto reportOnce = [&](const QString &htmlFile) {
-        QString text, problems;
-        QTextStream out(&text), err(&problems);
+        QString problems;
+        QTextStream out(&devNull), err(&problems);
         report::ResultsRequest request;
         request.target = target;
         request.htmlFile = htmlFile;
         if (report::writeResults(out, err, request) != 0)
             std::fprintf(stderr, "%s\n", qPrintable(problems));
     };
-    print("text report (--ergebnisse)", firstAndMedianMs([&] { reportOnce({}); }, runs));
-    print("text and page (--html)", firstAndMedianMs([&] { reportOnce(dir.filePath(QStringLiteral("s.html"))); }, runs));
+    print("text report (--ergebnisse)", measure([&] { reportOnce({}); }, runs));
+    print("text and page (--html)", measure([&] { reportOnce(dir.filePath(QStringLiteral("s.html"))); }, runs));
     return 0;
 }

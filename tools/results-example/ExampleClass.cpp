@@ -112,7 +112,7 @@ private:
         // Now and then a game is closed early (1 in 25) or cut off (1 in 50).
         const int fate = int(m_random.bounded(50));
         const int rounds = fate < 3 ? 1 + int(m_random.bounded(4)) : 5;
-        const double slips = child.slips * (1 - (1 - child.learning) * progress);
+        const double slips = std::min(0.75, m_plan.slips * child.slips * (1 - (1 - child.learning) * progress));
         QDateTime now = start;
         int right = 0, wrong = 0;
         for (int r = 1; r <= rounds; ++r) {

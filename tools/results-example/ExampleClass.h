@@ -16,6 +16,7 @@ struct ClassPlan {
     QDate firstDay = QDate(2026, 10, 12); // a Monday
     int weeks = 6;
     quint32 seed = 2026;
+    double slips = 1; // scales how often the children click wrong
 };
 
 // Every game's entries in the order a game hands them to the writer.
