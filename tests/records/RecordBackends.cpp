@@ -124,5 +124,6 @@ bool makeTables(const records::Target &target, QString *why)
             return false;
         }
     }
+    why->clear();
     return true;
 }
