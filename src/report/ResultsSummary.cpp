@@ -29,6 +29,23 @@ void sortByCountThenText(QList<T> &items, Count count, Text text)
     });
 }
 
+void countSpelling(QList<std::pair<QString, int>> &spellings, const QString &name)
+{
+    for (auto &[spelling, times] : spellings)
+        if (spelling == name) {
+            ++times;
+            return;
+        }
+    spellings.append({name, 1});
+}
+
+QString mostTyped(const QList<std::pair<QString, int>> &spellings)
+{
+    const auto most = std::max_element(spellings.begin(), spellings.end(),
+                                       [](const auto &a, const auto &b) { return a.second < b.second; });
+    return most->first;
+}
+
 void finishChild(ChildSummary &child, const QHash<QString, int> &words, const QHash<ConfusionKey, int> &confusions)
 {
     for (auto it = words.constBegin(); it != words.constEnd(); ++it)
@@ -56,6 +73,7 @@ ResultsSummary summarize(const QList<ResultGame> &games)
     QHash<QString, qsizetype> childOf; // key -> place in summary.children
     QList<QHash<QString, int>> words;
     QList<QHash<ConfusionKey, int>> confusions;
+    QList<QList<std::pair<QString, int>>> spellings; // each child's, first typed first
     for (qsizetype g = 0; g < games.size(); ++g) {
         const ResultGame &game = games.at(g);
         const QString key = childKey(game.name);
@@ -65,9 +83,10 @@ ResultsSummary summarize(const QList<ResultGame> &games)
             summary.children.append(ChildSummary());
             words.append(QHash<QString, int>());
             confusions.append(QHash<ConfusionKey, int>());
+            spellings.append(QList<std::pair<QString, int>>());
         }
         ChildSummary &child = summary.children[*found];
-        child.name = game.name;
+        countSpelling(spellings[*found], game.name.trimmed());
         child.games.append(g);
         child.rounds += int(game.rounds.size());
         GamePoint point{game.start, game.clicks, 0};
@@ -88,6 +107,7 @@ ResultsSummary summarize(const QList<ResultGame> &games)
 
     QMap<ConfusionKey, ClassConfusion> across;
     for (qsizetype c = 0; c < summary.children.size(); ++c) {
+        summary.children[c].name = mostTyped(spellings.at(c));
         finishChild(summary.children[c], words.at(c), confusions.at(c));
         for (const Confusion &confusion : summary.children.at(c).confusions) {
             ClassConfusion &total = across[{confusion.tag, confusion.expected}];

@@ -31,7 +31,7 @@ struct GamePoint {
 };
 
 struct ChildSummary {
-    QString name;            // as typed in the child's latest game
+    QString name;            // the spelling typed most often (the earliest of equals), trimmed
     QList<qsizetype> games;  // places in the games summarised, oldest first
     int rounds = 0;
     int clicks = 0;
