@@ -5,6 +5,7 @@
 #include "RecordBackends.h"
 
 #include "records/GameRecord.h"
+#include "records/RecordWriter.h"
 #include "records/Schema.h"
 #include "records/Store.h"
 
@@ -159,6 +160,12 @@ void TestRecordsStore::laterVersionIsLeftAlone()
     QVERIFY(!prepareSchema(db, &error));
     QVERIFY2(error.contains("die Tabellen haben die Version 2, dieses Plimbaro kennt nur bis 1"), qPrintable(error));
     QVERIFY2(error.contains("aktualisieren"), qPrintable(error));
+    QCOMPARE(allRows(db), before);
+
+    // The game's writer keeps its entry waiting and writes nothing.
+    records::RecordWriter writer(target);
+    writer.submit(StartEntry{{"g2", kMorning, "Jörg", "Tiere", 1, "raum-12"}});
+    QCOMPARE(writer.finish(300), 1);
     QCOMPARE(allRows(db), before);
 }
 
