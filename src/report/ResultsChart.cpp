@@ -30,8 +30,8 @@ QString errorRateChart(const QList<GamePoint> &points)
     double highest = 0;
     for (const GamePoint &point : points)
         highest = std::max(highest, errorRate(point.wrong, point.clicks));
-    // The scale in quarters, so that the lines stand at round shares.
-    const double top = std::clamp(std::ceil(highest * 4) / 4, 0.25, 1.0);
+    // The scale in fifths of 100 %, so that the lines stand at round shares.
+    const double top = std::clamp(std::ceil(highest * 5 - 1e-9) / 5, 0.2, 1.0);
     const double plotWidth = kWidth - kLeft - kRight, plotHeight = kHeight - kTop - kBottom;
     const auto xAt = [&](qsizetype i) {
         return points.size() == 1 ? kLeft + plotWidth / 2 : kLeft + plotWidth * double(i) / double(points.size() - 1);

@@ -14,6 +14,8 @@ namespace {
 
 // How many confusions the class overview shows.
 constexpr int kClassConfusions = 12;
+// How many words and confusions a child's part shows; the text report has all.
+constexpr int kChildRows = 10;
 
 const char *const kStyle = R"css(
 :root { --tinte: #23303f; --blau: #2f6fb0; --rot: #c2413a; --linie: #d9dee5; --papier: #fbfaf6; }
@@ -135,6 +137,14 @@ QString gameWords(const ResultGame &game)
     return words.join(QStringLiteral(", "));
 }
 
+// "und 4 weitere Wörter" below a table cut short.
+QString moreRows(qsizetype rows, const char *one, const char *many)
+{
+    if (rows <= kChildRows)
+        return {};
+    return QStringLiteral("<p class=\"klein\">und %1 (alle im Textbericht)</p>").arg(counted(rows - kChildRows, one, many));
+}
+
 QString childSection(const QList<ResultGame> &games, const ChildSummary &child)
 {
     QString html = QStringLiteral("<section class=\"kind\"><h2>%1</h2>").arg(esc(child.name));
@@ -153,19 +163,19 @@ QString childSection(const QList<ResultGame> &games, const ChildSummary &child)
         html += QStringLiteral("<p>Alle Wörter ohne Fehler.</p>");
     } else {
         html += QStringLiteral("<table><tr><th>Wort</th><th class=\"zahl\">falsche Klicks</th></tr>");
-        for (const WordTrouble &word : child.words)
+        for (const WordTrouble &word : child.words.mid(0, kChildRows))
             html += QStringLiteral("<tr><td>%1</td><td class=\"zahl\">%2</td></tr>").arg(esc(word.word), QString::number(word.wrongClicks));
-        html += QStringLiteral("</table>");
+        html += QStringLiteral("</table>") + moreRows(child.words.size(), "weiteres Wort", "weitere Wörter");
     }
     html += QStringLiteral("</div><div><h3>Verwechslungen</h3>");
     if (child.confusions.isEmpty()) {
         html += QStringLiteral("<p>Keine Verwechslungen.</p>");
     } else {
         html += QStringLiteral("<table><tr><th>geklickt statt richtig</th><th class=\"zahl\">wie oft</th></tr>");
-        for (const Confusion &confusion : child.confusions)
+        for (const Confusion &confusion : child.confusions.mid(0, kChildRows))
             html += QStringLiteral("<tr><td>%1</td><td class=\"zahl\">%2 ×</td></tr>")
                         .arg(confusionCell(confusion.tag, confusion.expected), QString::number(confusion.times));
-        html += QStringLiteral("</table>");
+        html += QStringLiteral("</table>") + moreRows(child.confusions.size(), "weitere Verwechslung", "weitere Verwechslungen");
     }
     html += QStringLiteral("</div></div><h3>Spiele</h3><table><tr><th>Beginn</th><th>Liste</th><th>Ergebnis</th>"
                            "<th>Wörter (falsche Klicks)</th></tr>");

@@ -32,11 +32,11 @@ const QList<List> &lists()
         {QStringLiteral("1 Lauttreu"),
          {QStringLiteral("Mond"), QStringLiteral("Dose"), QStringLiteral("Nudel"), QStringLiteral("Abend"),
           QStringLiteral("Kamin"), QStringLiteral("Banane"), QStringLiteral("Dattel"), QStringLiteral("Limo"),
-          QStringLiteral("Ente"), QStringLiteral("Igel")}},
+          QStringLiteral("Bad"), QStringLiteral("Bude")}},
         {QStringLiteral("2 Laute"),
          {QStringLiteral("Daumen"), QStringLiteral("Leiter"), QStringLiteral("Seife"), QStringLiteral("Blumen"),
           QStringLiteral("Kleid"), QStringLiteral("Bauch"), QStringLiteral("Schal"), QStringLiteral("Mantel"),
-          QStringLiteral("Eimer"), QStringLiteral("Buch")}},
+          QStringLiteral("Eimer"), QStringLiteral("Bild")}},
         {QStringLiteral("3 Knifflig"),
          {QStringLiteral("Biene"), QStringLiteral("Spiegel"), QStringLiteral("Schachtel"), QStringLiteral("Fliege"),
           QStringLiteral("Wiese"), QStringLiteral("Schlauch"), QStringLiteral("Drachen"), QStringLiteral("Brief"),
@@ -74,7 +74,7 @@ public:
         for (int c = 0; c < std::min<int>(plan.children, kNames.size()); ++c) {
             Child child;
             child.name = kNames.at(c);
-            child.slips = 0.05 + 0.3 * m_random.generateDouble();
+            child.slips = 0.2 + 0.4 * m_random.generateDouble();
             child.learning = 0.3 + 0.6 * m_random.generateDouble();
             // Most mix up one of the classics: b/d, m/n, i/e, ch/sch, d/t.
             for (int f = 0; f < 3; ++f)
@@ -154,7 +154,8 @@ private:
     }
 
     // A tile still lying out: a look-alike of the due one where the word has
-    // it, the child's own ones most, else any.
+    // it, the child's own ones most; else now and then a tile too early.
+    // Empty: the child clicks right.
     QString wrongTile(const Child &child, const QStringList &left, const QString &expected)
     {
         QStringList candidates, alike, favoured;
@@ -170,13 +171,14 @@ private:
                     favoured << tag;
             }
         }
-        if (candidates.isEmpty())
-            return {};
         const double roll = m_random.generateDouble();
-        const QStringList &from = !favoured.isEmpty() && roll < 0.85 ? favoured
-                                  : !alike.isEmpty() && roll < 0.8 ? alike
-                                                                    : candidates;
-        return from.at(int(m_random.bounded(from.size())));
+        if (!favoured.isEmpty())
+            return favoured.at(int(m_random.bounded(favoured.size())));
+        if (!alike.isEmpty() && roll < 0.5)
+            return alike.at(int(m_random.bounded(alike.size())));
+        if (candidates.isEmpty() || roll < 0.8)
+            return {};
+        return candidates.at(int(m_random.bounded(candidates.size())));
     }
 
     ClassPlan m_plan;
