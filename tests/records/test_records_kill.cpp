@@ -289,6 +289,7 @@ void TestRecordsKill::killedAtRandomMoments()
     clock.start();
     int wholeRunMs = 0; // run 0's time
     int killed = 0;
+    int unnamed = 0; // kills after a commit, before its `recorded` line
     QStringList failures;
     std::optional<records::Target> target;
     for (int run = 0; run <= kRuns && failures.isEmpty(); ++run) {
@@ -338,6 +339,7 @@ void TestRecordsKill::killedAtRandomMoments()
             failures << about + QStringLiteral(":\n") + why;
             break;
         }
+        unnamed += flatten(stored).size() > played.recorded.size();
 
         // The next game on the same record writes on, whole, and leaves
         // the killed one's entries as they were.
@@ -363,8 +365,9 @@ void TestRecordsKill::killedAtRandomMoments()
         m_runs.setAutoRemove(false);
         QFAIL(qPrintable(QStringLiteral("seed %1: ").arg(m_seed) + failures.join(u'\n')));
     }
-    qInfo("%s: %d runs, %d killed at random moments, the rest ended by themselves; %.1f s",
-          qPrintable(backend), kRuns + 1, killed, clock.elapsed() / 1000.0);
+    qInfo("%s: %d runs, %d killed at random moments (%d just after a commit, before its line), the rest ended by "
+          "themselves; %.1f s",
+          qPrintable(backend), kRuns + 1, killed, unnamed, clock.elapsed() / 1000.0);
 }
 
 void TestRecordsKill::twoGamesWriteOneRecord_data()
