@@ -284,7 +284,7 @@ void TestResultsReport::noRecordIsNotAnError()
     request.htmlFile = record.path("seite.html");
     const Output output = runReport(request);
     QCOMPARE(output.status, 0);
-    QCOMPARE(output.lines().first(), "Es gibt noch keine Ergebnisse in " + record.file() + ".");
+    QCOMPARE(output.out, "Es gibt noch keine Ergebnisse in " + record.file() + ".\n");
     QCOMPARE(runDelete(record.target(), "alle").out, "0 Spiele gelöscht.\n");
     QVERIFY2(!QFile::exists(record.file()), "reading made a database");
     QVERIFY(readAll(request.htmlFile).contains("Keine Spiele im Protokoll."));

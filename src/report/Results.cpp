@@ -61,13 +61,12 @@ bool saveFile(const QString &path, const QByteArray &content, QTextStream &err)
     return false;
 }
 
-int report(QTextStream &out, QTextStream &err, const ResultsRequest &request, const QList<ResultGame> &games,
-           const ResultsFilter &filter)
+// The page and the spreadsheet, where asked for.
+int writeFiles(QTextStream &err, const ResultsRequest &request, const QList<ResultGame> &games,
+               const ResultsFilter &filter)
 {
-    const QString source = sourceOf(request.target);
-    writeResultsText(out, games, filter, source);
-    out.flush();
-    if (!request.htmlFile.isEmpty() && !saveFile(request.htmlFile, resultsHtml(games, filter, source).toUtf8(), err))
+    if (!request.htmlFile.isEmpty()
+        && !saveFile(request.htmlFile, resultsHtml(games, filter, sourceOf(request.target)).toUtf8(), err))
         return 1;
     if (!request.csvFile.isEmpty() && !saveFile(request.csvFile, resultsCsv(games), err))
         return 1;
@@ -83,7 +82,8 @@ int writeResults(QTextStream &out, QTextStream &err, const ResultsRequest &reque
     if (nothingStored(request.target)) {
         out << "Es gibt noch keine Ergebnisse in " << QDir::toNativeSeparators(records::fileOf(request.target))
             << ".\n";
-        return report(out, err, request, {}, filter);
+        out.flush();
+        return writeFiles(err, request, {}, filter);
     }
     Connection connection(request.target);
     if (!connection.isOpen()) {
@@ -94,7 +94,8 @@ int writeResults(QTextStream &out, QTextStream &err, const ResultsRequest &reque
     const QSqlDatabase db = connection.db();
     if (!hasRecord(db)) {
         out << "Es gibt noch keine Ergebnisse in " << sourceOf(request.target) << ".\n";
-        return report(out, err, request, {}, filter);
+        out.flush();
+        return writeFiles(err, request, {}, filter);
     }
     QList<ResultGame> games;
     QString error;
@@ -102,7 +103,9 @@ int writeResults(QTextStream &out, QTextStream &err, const ResultsRequest &reque
         err << "Die Ergebnisse in " << sourceOf(request.target) << " sind nicht lesbar: " << oneLine(error) << '\n';
         return 1;
     }
-    return report(out, err, request, games, filter);
+    writeResultsText(out, games, filter, sourceOf(request.target));
+    out.flush();
+    return writeFiles(err, request, games, filter);
 }
 
 int deleteResults(QTextStream &out, QTextStream &err, const records::Target &target, const QString &nameOrAll)

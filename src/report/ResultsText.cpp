@@ -3,6 +3,7 @@
 #include "ResultsFormat.h"
 #include "ResultsSummary.h"
 
+#include <QStringBuilder>
 #include <QStringList>
 #include <QTextStream>
 
@@ -23,15 +24,16 @@ constexpr int kPointsPerLine = 8;
 
 void writeGame(QTextStream &out, const ResultGame &game)
 {
-    out << "Spiel von " << game.name << " am " << gameTime(game.start) << ", Liste " << quoted(game.list) << ": "
-        << outcomeText(game) << '\n';
+    out << QStringLiteral("Spiel von ") % game.name % QStringLiteral(" am ") % gameTime(game.start)
+               % QStringLiteral(", Liste ") % quoted(game.list) % QStringLiteral(": ") % outcomeText(game) % u'\n';
+    // Built in one piece each: a year of a class has hundreds of thousands.
     for (const ResultRound &round : game.rounds) {
-        out << QStringLiteral("  Runde ") + QString::number(round.number) + QStringLiteral(": ") + round.word
-                   + QStringLiteral(" (") + seconds(round.durationMs) + QStringLiteral(")\n");
+        out << QStringLiteral("  Runde ") % QString::number(round.number) % QStringLiteral(": ") % round.word
+                   % QStringLiteral(" (") % seconds(round.durationMs) % QStringLiteral(")\n");
         for (const ResultClick &click : round.clicks)
             if (!click.correct)
-                out << QStringLiteral("    falsch: ") + quoted(click.tag) + QStringLiteral(" statt ") + quoted(click.expected)
-                           + QStringLiteral(" (nach ") + seconds(click.msSinceTiles) + QStringLiteral(")\n");
+                out << QStringLiteral("    falsch: „") % click.tag % QStringLiteral("“ statt „") % click.expected
+                           % QStringLiteral("“ (nach ") % seconds(click.msSinceTiles) % QStringLiteral(")\n");
     }
 }
 

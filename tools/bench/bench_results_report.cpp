@@ -128,7 +128,9 @@ int main(int argc, char **argv)
     example::ClassPlan plan;
     plan.games = 10000;
     plan.weeks = 38;
-    plan.slips = 2.5; // a class that needs many tries: about 400,000 clicks
+    // A class that needs many tries: about 400,000 clicks.
+    plan.slips = 2.2;
+    plan.earlyTiles = 0.8;
     Counts counts;
     QString error;
     if (!records::open(target, kConnection, &error)) {

@@ -176,7 +176,7 @@ private:
             return favoured.at(int(m_random.bounded(favoured.size())));
         if (!alike.isEmpty() && roll < 0.5)
             return alike.at(int(m_random.bounded(alike.size())));
-        if (candidates.isEmpty() || roll < 0.8)
+        if (candidates.isEmpty() || m_random.generateDouble() >= m_plan.earlyTiles)
             return {};
         return candidates.at(int(m_random.bounded(candidates.size())));
     }

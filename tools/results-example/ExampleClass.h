@@ -16,7 +16,8 @@ struct ClassPlan {
     QDate firstDay = QDate(2026, 10, 12); // a Monday
     int weeks = 6;
     quint32 seed = 2026;
-    double slips = 1; // scales how often the children click wrong
+    double slips = 1;        // scales how often the children click wrong
+    double earlyTiles = 0.2; // how often a slip without a look-alike at hand clicks a later tile
 };
 
 // Every game's entries in the order a game hands them to the writer.
