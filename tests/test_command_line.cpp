@@ -134,13 +134,14 @@ void TestCommandLine::checkReportsOnTheFolder()
 
     const Result result = runProgram(folder.path(), {"--check"});
     const QString expected =
-        QString("Plimbaro 1.0.6: Prüfung der Bilder\n"
+        QString("Plimbaro 1.1.0: Prüfung der Bilder\n"
                 "Einstellungen, die gelten:\n"
                 "  [Spiel] Liste = keine (Voreinstellung)\n"
                 "  [Spiel] Sprechtempo = 110 (Voreinstellung)\n"
                 "  [Spiel] Stumm = nein (Voreinstellung)\n"
                 "  [Spiel] Vollbild = nein (Voreinstellung)\n"
                 "  [Protokoll] Aktiv = nein (Voreinstellung)\n"
+                "  Ergebnisse: werden nicht aufgeschrieben (einschalten mit [Protokoll] Aktiv=ja oder --protokoll)\n"
                 "Einstellungsdateien, die erste gilt vor den folgenden:\n"
                 "  %1/config-home/plimbaro/plimbaro.conf: fehlt\n"
                 "  %1/config-etc/plimbaro/plimbaro.conf: fehlt\n"
@@ -229,7 +230,7 @@ void TestCommandLine::otherArguments_data()
     QTest::addColumn<QString>("out"); // a line the standard output holds
     QTest::addColumn<QString>("err"); // a line the error output starts with
 
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Plimbaro 1.0.6" << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Plimbaro 1.1.0" << "";
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "  --check" << "";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << "  --check" << "";
     QTest::newRow("unknown option") << QStringList{"--schnell"} << 2 << "" << "plimbaro: Unbekannte Option 'schnell'.";
@@ -249,6 +250,16 @@ void TestCommandLine::otherArguments_data()
                                       << "plimbaro: Ungültiges Tempo bei --tempo: 79 (";
     QTest::newRow("--help names --liste") << QStringList{"--help"} << 0 << "  --liste <NAME>" << "";
     QTest::newRow("--liste without a name") << QStringList{"--liste"} << 2 << "" << "plimbaro: Nach '--liste' fehlt der Wert.";
+    QTest::newRow("--help names --ergebnisse") << QStringList{"--help"} << 0 << "  --ergebnisse " << "";
+    QTest::newRow("--html without --ergebnisse")
+        << QStringList{"--html", "bericht.html"} << 2 << ""
+        << "plimbaro: --html, --csv, --kind und --seit gehen nur zusammen mit --ergebnisse";
+    QTest::newRow("--seit on a day that does not exist")
+        << QStringList{"--ergebnisse", "--seit", "31.02.2026"} << 2 << ""
+        << "plimbaro: Ungültiges Datum bei --seit: 31.02.2026 (";
+    QTest::newRow("--ergebnisse-loeschen without a name")
+        << QStringList{"--ergebnisse-loeschen", " "} << 2 << ""
+        << "plimbaro: --ergebnisse-loeschen braucht einen Namen oder \"alle\"";
     QTest::newRow("--tempo not whole") << QStringList{"--tempo", "110,5"} << 2 << ""
                                        << "plimbaro: Ungültiges Tempo bei --tempo: 110,5 (";
 }
@@ -295,16 +306,32 @@ void TestCommandLine::settingsInTheCheck_data()
 
     QTest::newRow("files and options")
         << QByteArray("[Spiel]\nSprechtempo=90\nListe=Zoo\n")
-        << QByteArray("[Spiel]\nVollbild=ja\nSprechtempo=140\n[Protokoll]\nAktiv=ja\n")
+        << QByteArray("[Spiel]\nVollbild=ja\nSprechtempo=140\n[Protokoll]\nAktiv=ja\n"
+                      "Datei=/srv/plimbaro/ergebnisse.sqlite\nLoeschenNachTagen=30\n")
         << QStringList{"--check", "--liste", "Tiere", "--mute"}
         << "  [Spiel] Liste = Tiere (Befehlszeile: --liste)\n"
            "  [Spiel] Sprechtempo = 90 (Benutzer: %1)\n"
            "  [Spiel] Stumm = ja (Befehlszeile: --mute)\n"
            "  [Spiel] Vollbild = ja (Rechner: %2)\n"
            "  [Protokoll] Aktiv = ja (Rechner: %2)\n"
+           "  Ergebnisse: werden aufgeschrieben in die Datei /srv/plimbaro/ergebnisse.sqlite, gelöscht nach 30 Tagen "
+           "(ansehen mit plimbaro --ergebnisse)\n"
            "Einstellungsdateien, die erste gilt vor den folgenden:\n"
            "  %1: gelesen\n"
            "  %2: gelesen\n"
+        << "";
+    QTest::newRow("no record by default")
+        << QByteArray() << QByteArray() << QStringList{"--check"}
+        << "  [Protokoll] Aktiv = nein (Voreinstellung)\n"
+           "  Ergebnisse: werden nicht aufgeschrieben (einschalten mit [Protokoll] Aktiv=ja oder --protokoll)\n"
+        << "";
+    QTest::newRow("--protokoll to the school's server")
+        << QByteArray("[Protokoll]\nDatenbank=PostgreSQL\nHost=schulserver.example\nName=klasse1\nBenutzer=lehrer\n"
+                      "LoeschenNachTagen=0\n")
+        << QByteArray() << QStringList{"--check", "--protokoll"}
+        << "  [Protokoll] Aktiv = ja (Befehlszeile: --protokoll)\n"
+           "  Ergebnisse: werden aufgeschrieben in die Datenbank klasse1 auf schulserver.example (Benutzer lehrer), "
+           "nicht von selbst gelöscht (ansehen mit plimbaro --ergebnisse)\n"
         << "";
     QTest::newRow("a wrong value")
         << QByteArray("[Spiel]\nSprechtempo=schnell\n") << QByteArray() << QStringList{"--check"}

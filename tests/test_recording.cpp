@@ -6,6 +6,8 @@
 #include "board/frmOberflaeche.h"
 #include "records/RecordWriter.h"
 #include "records/Recording.h"
+#include "records/Schema.h"
+#include "records/Store.h"
 #include "screens/frmAuswertung.h"
 #include "screens/frmFehler.h"
 #include "screens/frmRichtig.h"
@@ -73,6 +75,8 @@ private slots:
     void wholeGameMatchesTheLog();
     void gameClosedEarlyIsBrokenOff();
     void databaseAwayThenBackCatchesUpWithinTheGame();
+    void oldGamesGoWhenAGameStarts_data();
+    void oldGamesGoWhenAGameStarts();
 };
 
 void TestRecording::wholeGameMatchesTheLog()
@@ -225,6 +229,50 @@ void TestRecording::databaseAwayThenBackCatchesUpWithinTheGame()
     QCOMPARE(rows(file, "SELECT name, richtige, fehler, abgebrochen FROM spiel"), QStringList{"Ben|4|1|0"});
     QCOMPARE(rows(file, "SELECT nummer FROM runde ORDER BY nummer"), (QStringList{"1", "2", "3"}));
     QCOMPARE(rows(file, "SELECT count(*) FROM klick"), QStringList{"4"});
+}
+
+void TestRecording::oldGamesGoWhenAGameStarts_data()
+{
+    QTest::addColumn<int>("keepDays");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("a year, as the default") << 365 << QStringList{"Neu", "Vorjahr"};
+    QTest::newRow("thirty days") << 30 << QStringList{"Neu"};
+    QTest::newRow("0 keeps everything") << 0 << QStringList{"Alt", "Neu", "Vorjahr"};
+}
+
+// The school's rule on how long results are kept is applied by the game
+// itself, once, when a game is recorded.
+void TestRecording::oldGamesGoWhenAGameStarts()
+{
+    QFETCH(int, keepDays);
+    QFETCH(QStringList, kept);
+    QTemporaryDir data;
+    records::Target target = fileTarget(data.path() + "/ergebnisse.sqlite");
+    target.keepDays = keepDays;
+    {
+        QString error;
+        QVERIFY(records::open(target, "old", &error));
+        QSqlDatabase db = QSqlDatabase::database("old");
+        QVERIFY(records::prepareSchema(db, &error));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (const auto &[name, age] : {std::pair{"Alt", 400}, std::pair{"Vorjahr", 300}}) {
+            const QString id = QString("id-") + name;
+            QVERIFY(records::writeEntry(db, records::StartEntry{{id, now.addDays(-age), name, "Tiere", 1, "pc1"}}, &error));
+            QVERIFY(records::writeEntry(db, records::RoundEntry{id, {1, "Ei", "Ei.png", 900, {{"Ei", "Ei", true, 400}}}},
+                                        &error));
+        }
+        db = QSqlDatabase();
+        records::close("old");
+    }
+    records::RecordWriter writer(target);
+    records::setWriter(&writer);
+    records::gameStarted("Neu", "Tiere");
+    QCOMPARE(writer.finish(5000), 0);
+    records::setWriter(nullptr);
+    QCOMPARE(rows(target.file, "SELECT name FROM spiel ORDER BY name"), kept);
+    // Whole games go: no round or click is left of them.
+    QCOMPARE(rows(target.file, "SELECT count(*) FROM runde WHERE spiel NOT IN (SELECT id FROM spiel)"), QStringList{"0"});
+    QCOMPARE(rows(target.file, "SELECT count(*) FROM klick WHERE spiel NOT IN (SELECT id FROM spiel)"), QStringList{"0"});
 }
 
 QTEST_MAIN(TestRecording)

@@ -88,6 +88,7 @@ private slots:
     void precedence();
     void wrongValues_data();
     void wrongValues();
+    void recordTargetKeyByKey();
 };
 
 // The user's file first, then each machine folder; nothing is created.
@@ -206,6 +207,15 @@ void TestSettings::wrongValues_data()
         << QByteArray() << QByteArray("[Spiel]\nStumm=vielleicht\n[Protokoll]\nAktiv=bald\n") << false
         << QStringList{"%etc1: [Spiel] Stumm=vielleicht" + switchRule, "%etc1: [Protokoll] Aktiv=bald" + switchRule}
         << kDefaults;
+    QTest::newRow("where the record goes, wrongly")
+        << QByteArray("[Protokoll]\nDatenbank=mysql\nPort=0\nLoeschenNachTagen=-1\n") << QByteArray() << false
+        << QStringList{"%home: [Protokoll] Datenbank=mysql gilt nicht (erlaubt ist sqlite oder postgresql); die Zeile "
+                       "wird übergangen.",
+                       "%home: [Protokoll] Port=0 gilt nicht (erlaubt ist eine ganze Zahl von 1 bis 65535); die Zeile "
+                       "wird übergangen.",
+                       "%home: [Protokoll] LoeschenNachTagen=-1 gilt nicht (erlaubt ist eine Zahl von Tagen, 0 für "
+                       "nie); die Zeile wird übergangen."}
+        << kDefaults;
     QTest::newRow("the user's wrong line leaves the machine's value")
         << QByteArray("[Spiel]\nSprechtempo=schnell\nVollbild=ja\n") << QByteArray("[Spiel]\nSprechtempo=140\n")
         << false << QStringList{"%home: [Spiel] Sprechtempo=schnell" + tempoRule}
@@ -244,6 +254,33 @@ void TestSettings::wrongValues()
     testsupport::clearLog();
     startup::logWarnings(settings);
     QCOMPARE(testsupport::logLines(), warnings);
+}
+
+// The school's server in the machine's file, the user's own account and
+// password file in the user's: each key is taken from the strongest file
+// that has it.
+void TestSettings::recordTargetKeyByKey()
+{
+    ConfigFolders folders;
+    folders.write("etc1", "[Protokoll]\nAktiv=ja\nDatenbank=postgresql\nHost=schulserver.example\nPort=5433\n"
+                          "Name=grundschule\nBenutzer=klasse\nLoeschenNachTagen=180\n");
+    folders.write("home", "[Protokoll]\nBenutzer=klasse1a\nPasswortdatei=/home/klasse1a/.plimbaro-passwort\n");
+    const records::Target target = readWith({}).recordTarget;
+    QCOMPARE(target.kind, records::Target::Kind::PostgreSQL);
+    QCOMPARE(target.host, QString("schulserver.example"));
+    QCOMPARE(target.port, 5433);
+    QCOMPARE(target.database, QString("grundschule"));
+    QCOMPARE(target.user, QString("klasse1a"));
+    QCOMPARE(target.passwordFile, QString("/home/klasse1a/.plimbaro-passwort"));
+    QCOMPARE(target.keepDays, 180);
+
+    // Nothing said: the user's own SQLite file, kept for a year.
+    ConfigFolders none;
+    const records::Target plain = readWith({}).recordTarget;
+    QCOMPARE(plain.kind, records::Target::Kind::SQLite);
+    QVERIFY(plain.file.isEmpty());
+    QVERIFY(records::fileOf(plain).endsWith("/ergebnisse.sqlite"));
+    QCOMPARE(plain.keepDays, 365);
 }
 
 QTEST_MAIN(TestSettings)

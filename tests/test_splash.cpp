@@ -102,7 +102,7 @@ void TestSplash::layoutAfterLoad()
 void TestSplash::texts()
 {
     QCOMPARE(m_splash->lblTitel->text(), QStringLiteral("Plimbaro"));
-    QCOMPARE(m_splash->lblversion->text(), QStringLiteral("Version 1.0.6"));
+    QCOMPARE(m_splash->lblversion->text(), QStringLiteral("Version 1.1.0"));
     QCOMPARE(m_splash->lblErklaerung->text(),
              QStringLiteral("Ein Sprachlernprogramm für Grundschulen\n\n1. Schuljahr"));
 

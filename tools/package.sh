@@ -3,7 +3,7 @@
 # build-package/ and prints the path of the .deb:
 #
 #   tools/package.sh
-#   sudo apt install ./build-package/plimbaro_1.0.6_amd64.deb
+#   sudo apt install ./build-package/plimbaro_1.1.0_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh

@@ -25,7 +25,7 @@ QStringList dataFolders();
 QString title();                    // "Plimbaro", as the windows show it
 QString programName();              // "plimbaro": the command and the data folders' name
 constexpr int kVersionMajor = 1;
-constexpr int kVersionMinor = 0;
-constexpr int kVersionRevision = 6;
+constexpr int kVersionMinor = 1;
+constexpr int kVersionRevision = 0;
 
 } // namespace startup
