@@ -151,6 +151,7 @@ private slots:
     void filters();
     void noRecordIsNotAnError();
     void unreadableRecordAndUnwritableFile();
+    void terminalGetsNoControlCharacters();
     void pageEscapesAndStaysOffline();
     void spreadsheetQuotesAndGuards();
     void deletingOneChildOrAll();
@@ -322,6 +323,21 @@ void TestResultsReport::unreadableRecordAndUnwritableFile()
     QVERIFY2(output.err.startsWith("Die Datei " + request.htmlFile + " kann nicht geschrieben werden: "),
              qPrintable(output.err));
     QCOMPARE(output.err.count(u'\n'), 1);
+}
+
+// A record another program wrote may hold anything: no entry breaks a line
+// or reaches the terminal as an escape sequence.
+void TestResultsReport::terminalGetsNoControlCharacters()
+{
+    Record record;
+    record.add({{"Lena\x1b]0;x\x07", local(12, 1, 9, 0), "a\nb", {{"Igel\r", {{"\x1b[2J", "I", 1000}}}}}});
+    report::ResultsRequest request;
+    request.target = record.target();
+    const QString text = runReport(request).out;
+    for (const QChar c : text)
+        QVERIFY2(c == u'\n' || c.category() != QChar::Other_Control, qPrintable(QString::number(c.unicode(), 16)));
+    QVERIFY(text.contains("Spiel von Lena\uFFFD]0;x\uFFFD am Di., 01.12.2026, 09:00 Uhr, Liste „a\uFFFDb“: 0 Richtige, 1 Fehler\n"));
+    QVERIFY(text.contains("  Runde 1: Igel\uFFFD (20,0 s)\n    falsch: „\uFFFD[2J“ statt „I“ (nach 1,0 s)\n"));
 }
 
 void TestResultsReport::pageEscapesAndStaysOffline()

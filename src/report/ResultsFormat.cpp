@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace report {
 
 namespace {
@@ -57,6 +59,17 @@ QString outcomeText(const ResultGame &game)
 QString counted(qsizetype n, const char *one, const char *many)
 {
     return QString::number(n) + u' ' + QString::fromUtf8(n == 1 ? one : many);
+}
+
+QString shown(const QString &text)
+{
+    // The control characters (Cc): C0, DEL and C1.
+    const auto control = [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0); };
+    if (std::none_of(text.cbegin(), text.cend(), control))
+        return text;
+    QString safe = text;
+    std::replace_if(safe.begin(), safe.end(), control, QChar(QChar::ReplacementCharacter));
+    return safe;
 }
 
 QString oneLine(const QString &text)

@@ -25,5 +25,9 @@ QString outcomeText(const ResultGame &game);
 QString counted(qsizetype n, const char *one, const char *many);
 // One line of a database's reason.
 QString oneLine(const QString &text);
+// Text from the record for the terminal: a control character (a line
+// break, an escape sequence) shown as U+FFFD, so that no entry can break a
+// line or steer the terminal.
+QString shown(const QString &text);
 
 } // namespace report

@@ -14,7 +14,7 @@ namespace {
 // Quotes as German print has them.
 QString quoted(const QString &text)
 {
-    return u'„' + text + u'“';
+    return u'„' + shown(text) + u'“';
 }
 
 // How many classes of confusion the class overview lists.
@@ -24,16 +24,16 @@ constexpr int kPointsPerLine = 8;
 
 void writeGame(QTextStream &out, const ResultGame &game)
 {
-    out << QStringLiteral("Spiel von ") % game.name % QStringLiteral(" am ") % gameTime(game.start)
+    out << QStringLiteral("Spiel von ") % shown(game.name) % QStringLiteral(" am ") % gameTime(game.start)
                % QStringLiteral(", Liste ") % quoted(game.list) % QStringLiteral(": ") % outcomeText(game) % u'\n';
     // Built in one piece each: a year of a class has hundreds of thousands.
     for (const ResultRound &round : game.rounds) {
-        out << QStringLiteral("  Runde ") % QString::number(round.number) % QStringLiteral(": ") % round.word
+        out << QStringLiteral("  Runde ") % QString::number(round.number) % QStringLiteral(": ") % shown(round.word)
                    % QStringLiteral(" (") % seconds(round.durationMs) % QStringLiteral(")\n");
         for (const ResultClick &click : round.clicks)
             if (!click.correct)
-                out << QStringLiteral("    falsch: „") % click.tag % QStringLiteral("“ statt „") % click.expected
-                           % QStringLiteral("“ (nach ") % seconds(click.msSinceTiles) % QStringLiteral(")\n");
+                out << QStringLiteral("    falsch: ") % quoted(click.tag) % QStringLiteral(" statt ") % quoted(click.expected)
+                           % QStringLiteral(" (nach ") % seconds(click.msSinceTiles) % QStringLiteral(")\n");
     }
 }
 
@@ -52,13 +52,13 @@ void writeChildSummary(QTextStream &out, const ChildSummary &child)
     if (!child.words.isEmpty()) {
         QStringList entries;
         for (const WordTrouble &word : child.words)
-            entries << word.word + u' ' + QString::number(word.wrongClicks) + QStringLiteral(" ×");
+            entries << shown(word.word) + u' ' + QString::number(word.wrongClicks) + QStringLiteral(" ×");
         out << "Wörter mit Fehlern: " << entries.join(QStringLiteral(", ")) << '\n';
     }
     if (!child.confusions.isEmpty()) {
         out << "Verwechslungen:\n";
         for (const Confusion &confusion : child.confusions)
-            out << "  " << confusion.tag << " statt " << confusion.expected << ": " << confusion.times << " ×\n";
+            out << "  " << shown(confusion.tag) << " statt " << shown(confusion.expected) << ": " << confusion.times << " ×\n";
     }
 }
 
@@ -70,7 +70,7 @@ QString filterText(const ResultsFilter &filter)
         return {};
     QString text = QStringLiteral("Nur Spiele");
     if (!filter.child.isEmpty())
-        text += QStringLiteral(" von ") + filter.child.trimmed();
+        text += QStringLiteral(" von ") + shown(filter.child.trimmed());
     if (filter.since)
         text += QStringLiteral(" seit dem ") + germanDate(*filter.since);
     return text + u'.';
@@ -91,7 +91,7 @@ void writeResultsText(QTextStream &out, const QList<ResultGame> &games, const Re
     out << counted(games.size(), "Spiel", "Spiele") << " von "
         << counted(summary.children.size(), "Kind", "Kindern") << ".\n";
     for (const ChildSummary &child : summary.children) {
-        out << "\n== " << child.name << " ==\n";
+        out << "\n== " << shown(child.name) << " ==\n";
         for (qsizetype g : child.games)
             writeGame(out, games.at(g));
         writeChildSummary(out, child);
@@ -99,7 +99,7 @@ void writeResultsText(QTextStream &out, const QList<ResultGame> &games, const Re
     if (!summary.classConfusions.isEmpty()) {
         out << "\nHäufigste Verwechslungen der Klasse:\n";
         for (const ClassConfusion &confusion : summary.classConfusions.mid(0, kClassConfusions))
-            out << "  " << confusion.tag << " statt " << confusion.expected << ": "
+            out << "  " << shown(confusion.tag) << " statt " << shown(confusion.expected) << ": "
                 << counted(confusion.children, "Kind", "Kinder") << ", " << confusion.times << " ×\n";
     }
 }
