@@ -18,17 +18,20 @@
 // Then the child's summary:
 //
 //   Zusammenfassung: 3 Spiele, 11 Runden, 6 von 40 Klicks falsch (15 %)
-//   Fehleranteil je Spiel: 07.12. 20 %, 08.12. 10 %, …
+//   Fehleranteil je Spiel: 07.12. 20 %, 08.12. 10 %, …   (eight a line, the next
+//     07.12. 5 %, …                                      lines indented by two)
 //   Wörter mit Fehlern: Dach 3 ×, Haus 1 ×
 //   Verwechslungen:
 //     b statt d: 4 ×
 //
-// and at the end the class's most common confusions:
+// and at the end the class's ten most common confusions, those most children
+// make first:
 //
 //   Häufigste Verwechslungen der Klasse:
 //     b statt d: 3 Kinder, 9 ×
 //
 // With no game: "Keine Spiele im Protokoll." (or "… für diese Auswahl.").
+// A control character in a recorded text is shown as U+FFFD.
 #include "ResultsData.h"
 
 class QTextStream;
