@@ -1,6 +1,7 @@
 #include "ResultsFormat.h"
 
 #include <QLocale>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ QString seconds(qint64 ms)
 {
     // Tenths, rounded half up: once per wrong click, so in whole numbers.
     const qint64 tenths = (qMax<qint64>(ms, 0) + 50) / 100;
-    return QString::number(tenths / 10) + u',' + QChar(u'0' + int(tenths % 10)) + QStringLiteral(" s");
+    return QString::number(tenths / 10) % u',' % QChar(u'0' + int(tenths % 10)) % QStringLiteral(" s");
 }
 
 QString percent(double share)

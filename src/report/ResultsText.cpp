@@ -14,7 +14,7 @@ namespace {
 // Quotes as German print has them.
 QString quoted(const QString &text)
 {
-    return u'„' + shown(text) + u'“';
+    return u'„' % shown(text) % u'“';
 }
 
 // How many classes of confusion the class overview lists.
