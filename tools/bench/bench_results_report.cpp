@@ -36,7 +36,7 @@ namespace {
 const QString kConnection = QStringLiteral("bench-results");
 
 struct Counts {
-    int games = 0, rounds = 0, clicks = 0;
+    int games = 0, rounds = 0, clicks = 0, wrong = 0;
 };
 
 // The record written in one transaction with prepared statements: the
@@ -76,6 +76,7 @@ bool fill(QSqlDatabase &db, const QList<records::Entry> &entries, Counts *counts
             for (int i = 0; done && i < rr.clicks.size(); ++i) {
                 const records::ClickRecord &c = rr.clicks.at(i);
                 done = run(click, {r->gameId, rr.number, i + 1, c.tag, c.expected, c.correct ? 1 : 0, c.msSinceTiles});
+                counts->wrong += c.correct ? 0 : 1;
             }
             ++counts->rounds;
             counts->clicks += int(rr.clicks.size());
@@ -142,7 +143,8 @@ int main(int argc, char **argv)
         if (!fill(db, example::classEntries(plan), &counts))
             return 1;
     }
-    std::printf("record: %d games, %d rounds, %d clicks\n", counts.games, counts.rounds, counts.clicks);
+    std::printf("record: %d games, %d rounds, %d clicks (%d wrong: a line each in the text)\n", counts.games,
+                counts.rounds, counts.clicks, counts.wrong);
 
     const int runs = 5;
     std::printf("%-34s %12s %12s %12s\n", "", "first (ms)", "median (ms)", "cpu (ms)");
