@@ -1,6 +1,6 @@
 #pragma once
 // The record for a spreadsheet (plimbaro --ergebnisse --csv DATEI): one row
-// a click, with the game's start, the child, the list, the round, the word,
+// a click, with the game's start (local time), the child, the list, the round, the word,
 // the picture file, the click's number in the round, the tile clicked, the
 // tile due, right or wrong, and the milliseconds since the tiles appeared.
 // Semicolons between fields and a UTF-8 byte order mark, as German Excel and

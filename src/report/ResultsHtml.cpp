@@ -92,13 +92,12 @@ QString keyFigure(const QString &value, const QString &label)
 QString classOverview(const QList<ResultGame> &games, const ResultsSummary &summary)
 {
     QString html = QStringLiteral("<section class=\"klasse\"><h2>Die Klasse</h2>");
-    html += QStringLiteral("<div class=\"kennzahlen\">") + keyFigure(QString::number(summary.children.size()), QStringLiteral("Kinder"))
+    const QDate first = games.first().start.toLocalTime().date(), last = games.last().start.toLocalTime().date();
+    html += QStringLiteral("<div class=\"kennzahlen\">")
+            + keyFigure(QString::number(summary.children.size()), QStringLiteral("Kinder"))
             + keyFigure(QString::number(games.size()), QStringLiteral("Spiele"))
-            + keyFigure(QString::number(games.first().start.toLocalTime().date().daysTo(
-                                            games.last().start.toLocalTime().date())
-                                        + 1),
-                        QStringLiteral("Tage"))
-            + QStringLiteral("</div>");
+            + keyFigure(germanDate(first), QStringLiteral("erstes Spiel"))
+            + keyFigure(germanDate(last), QStringLiteral("letztes Spiel")) + QStringLiteral("</div>");
     html += QStringLiteral("<div class=\"spalten\"><div><h3>Kinder</h3><table><tr><th>Kind</th><th class=\"zahl\">Spiele</th>"
                            "<th class=\"zahl\">Runden</th><th class=\"zahl\">Fehleranteil</th><th>zuletzt</th></tr>");
     for (const ChildSummary &child : summary.children)
