@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The guide's picture of the results page (docs/bilder/ergebnisse.png): a
-# made-up class's record (tools/results-example), its page, and a headless
-# browser's screenshot of the class overview and the first child, reduced
-# to few colours so the picture stays small.
+# made-up class's record (tools/results-example), its page as
+# plimbaro --ergebnisse --html writes it, and a headless browser's
+# screenshot of the class overview and the first child, reduced to few
+# colours so the picture stays small.
 #
 #   tools/results-picture.sh [BUILD_FOLDER]
 set -euo pipefail
@@ -10,13 +11,17 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 command -v chromium >/dev/null || apt-get install -y chromium
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target results_example >/dev/null
+cmake --build "$build" -j"$(nproc)" --target plimbaro results_example >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The example writes the page through the report's own entry point, as
-# plimbaro --ergebnisse --html does.
-"$build"/tools/bench/results_example "$work/ergebnisse.sqlite" --html "$work/ergebnisse.html" >/dev/null
+"$build"/tools/bench/results_example "$work/ergebnisse.sqlite"
+# The program finds the record through the user's settings, here a folder
+# of the script's own.
+mkdir -p "$work/einstellungen/plimbaro"
+printf '[Protokoll]\nDatei=%s\n' "$work/ergebnisse.sqlite" >"$work/einstellungen/plimbaro/plimbaro.conf"
+XDG_CONFIG_HOME="$work/einstellungen" QT_QPA_PLATFORM=offscreen \
+  "$build"/plimbaro --ergebnisse --html "$work/ergebnisse.html" >/dev/null
 # A browser profile of its own, so that no user's settings or extensions
 # change the page.
 chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --user-data-dir="$work/profil" \
