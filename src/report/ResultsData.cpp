@@ -50,6 +50,12 @@ void putInOrder(QList<T> &items, T &&item)
     items.insert(place, std::move(item));
 }
 
+// The condition that keeps a table's rows to the games since a day.
+QString ofGamesSince(const QString &since)
+{
+    return since.isEmpty() ? QString() : QStringLiteral(" WHERE spiel IN (SELECT id FROM spiel WHERE start >= ?)");
+}
+
 } // namespace
 
 bool hasRecord(const QSqlDatabase &db)
@@ -66,7 +72,7 @@ bool readResults(const QSqlDatabase &db, const ResultsFilter &filter, QList<Resu
     QSqlQuery query(db);
     if (!run(query,
              QStringLiteral("SELECT s.id, s.start, s.ende, s.name, s.liste, s.skala, s.rechner, s.richtige, s.fehler, "
-                            "s.abgebrochen, (SELECT count(*) FROM klick k WHERE k.spiel = s.id) FROM spiel s")
+                            "s.abgebrochen FROM spiel s")
                  + (since.isEmpty() ? QString() : QStringLiteral(" WHERE s.start >= ?"))
                  + QStringLiteral(" ORDER BY s.start, s.id"),
              since, error))
@@ -88,13 +94,26 @@ bool readResults(const QSqlDatabase &db, const ResultsFilter &filter, QList<Resu
         game.outcome = outcomeOf(query.value(7), query.value(9).toInt() != 0);
         game.correct = query.value(7).toInt();
         game.wrong = query.value(8).toInt();
-        game.clicks = query.value(10).toInt();
         indexOf.insert(game.id, games->size());
         games->append(std::move(game));
     }
     query.finish();
     if (games->isEmpty())
         return true;
+
+    // Each game's clicks counted in one pass over the clicks' key, not one
+    // look-up a game.
+    if (!run(query,
+             QStringLiteral("SELECT spiel, count(*) FROM klick")
+                 + (ofGamesSince(since)) + QStringLiteral(" GROUP BY spiel"),
+             since, error))
+        return false;
+    while (query.next()) {
+        const auto found = indexOf.constFind(query.value(0).toString());
+        if (found != indexOf.constEnd())
+            (*games)[*found].clicks = query.value(1).toInt();
+    }
+    query.finish();
 
     // Rounds and clicks straight through their tables: in key order they
     // would be read through the index, which costs several times as much.

@@ -116,22 +116,12 @@ Times measure(const std::function<void()> &work, int runs)
     return {wall.front(), median(wall), median(cpu)};
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// One class's record of 10,000 games filled into `file`, then timed.
+int benchClass(const example::ClassPlan &plan, const char *what, const QString &file, QTemporaryDir &dir)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
     records::Target target;
-    target.file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("ergebnisse.sqlite"));
+    target.file = file;
     QFile::remove(target.file);
-
-    example::ClassPlan plan;
-    plan.games = 10000;
-    plan.weeks = 38;
-    // A class that needs many tries: about 400,000 clicks.
-    plan.slips = 2.2;
-    plan.earlyTiles = 0.8;
     Counts counts;
     QString error;
     if (!records::open(target, kConnection, &error)) {
@@ -143,9 +133,8 @@ int main(int argc, char **argv)
         if (!fill(db, example::classEntries(plan), &counts))
             return 1;
     }
-    std::printf("record: %d games, %d rounds, %d clicks (%d wrong: a line each in the text)\n", counts.games,
-                counts.rounds, counts.clicks, counts.wrong);
-
+    std::printf("\n%s: %d games, %d rounds, %d clicks (%d wrong, %.0f %%: a line each in the text)\n", what,
+                counts.games, counts.rounds, counts.clicks, counts.wrong, 100.0 * counts.wrong / counts.clicks);
     const int runs = 5;
     std::printf("%-34s %12s %12s %12s\n", "", "first (ms)", "median (ms)", "cpu (ms)");
     const auto print = [](const char *what, const Times &ms) {
@@ -180,4 +169,25 @@ int main(int argc, char **argv)
     print("text report (--ergebnisse)", measure([&] { reportOnce({}); }, runs));
     print("text and page (--html)", measure([&] { reportOnce(dir.filePath(QStringLiteral("s.html"))); }, runs));
     return 0;
+}
+
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("ergebnisse.sqlite"));
+    example::ClassPlan plan;
+    plan.games = 10000;
+    plan.weeks = 38;
+    // A class as the made-up one plays: a wrong click in about every eighth.
+    if (benchClass(plan, "a year of a class (the target)", file, dir) != 0)
+        return 1;
+    // A class that needs many tries: nearly every second click wrong, about
+    // 400,000 clicks; for comparison.
+    plan.slips = 2.2;
+    plan.earlyTiles = 0.8;
+    return benchClass(plan, "a class that clicks wrong very often", file, dir);
 }
