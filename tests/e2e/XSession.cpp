@@ -487,6 +487,31 @@ void copyProgram(const QString &folder)
     QFile::setPermissions(folder + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+QMap<QString, QString> standInBrowser(const QString &folder, const QString &opened)
+{
+    const QString browser = folder + QStringLiteral("/browser.sh");
+    const QString config = folder + QStringLiteral("/browser-config");
+    const QString data = folder + QStringLiteral("/browser-data");
+    const auto write = [](const QString &path, const QString &text) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+            fail(QStringLiteral("cannot write ") + path);
+    };
+    write(browser, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(opened));
+    QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The desktop's own choice for web addresses comes before $BROWSER.
+    write(data + QStringLiteral("/applications/plimbaro-test-browser.desktop"),
+          QStringLiteral("[Desktop Entry]\nType=Application\nName=Stand-in browser\nExec=%1 %u\n").arg(browser));
+    write(config + QStringLiteral("/mimeapps.list"),
+          QStringLiteral("[Default Applications]\nx-scheme-handler/http=plimbaro-test-browser.desktop\n"
+                         "x-scheme-handler/https=plimbaro-test-browser.desktop\n"
+                         "x-scheme-handler/mailto=plimbaro-test-browser.desktop\n"));
+    return {{QStringLiteral("BROWSER"), browser},
+            {QStringLiteral("XDG_CONFIG_HOME"), config},
+            {QStringLiteral("XDG_DATA_HOME"), data}};
+}
+
 void startGame(Game &game, const QString &folder, const QMap<QString, QString> &extra, const QStringList &arguments)
 {
     setScale(0); // until this game logs its own

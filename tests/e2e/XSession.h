@@ -166,6 +166,11 @@ private:
 // frame images of the build, and a private runtime folder. The picture
 // folder is the caller's.
 void copyProgram(const QString &folder);
+// A stand-in web browser in `folder` that appends each address it is given
+// to the file `opened`: the settings of the environment that make the
+// desktop's opener (xdg-open) choose it, also on a machine where a real
+// browser is installed and registered for web addresses.
+QMap<QString, QString> standInBrowser(const QString &folder, const QString &opened);
 // Starts the copy of the game in `folder` with its log on, plus `extra`
 // settings of the environment and the program's arguments.
 void startGame(Game &game, const QString &folder, const QMap<QString, QString> &extra = {},

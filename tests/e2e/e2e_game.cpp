@@ -137,15 +137,7 @@ void playWholeGame(Game &game, const QString &folder)
 {
     makeProgramFolder(folder, kPictures);
     const QString opened = folder + QStringLiteral("/opened.txt");
-    const QString browser = folder + QStringLiteral("/browser.sh");
-    QFile script(browser);
-    if (!script.open(QIODevice::WriteOnly))
-        fail(QStringLiteral("cannot write the stand-in browser"));
-    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(opened).toUtf8());
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    startGame(game, folder, {{QStringLiteral("BROWSER"), browser}});
+    startGame(game, folder, standInBrowser(folder, opened));
     const qint64 pid = game.process.processId();
     expectScale(game, 1.25, true);
 

@@ -241,14 +241,6 @@ PictureFolder makePictureFolder(const QString &programFolder, Dice &dice)
 
 // A link would open through this script, which notes the address: a
 // child's play never passes the parental gate, so it notes none.
-QString makeBrowser(const QString &folder, const QString &opened)
-{
-    const QString browser = folder + QStringLiteral("/browser.sh");
-    writeFile(browser, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(opened).toUtf8());
-    QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return browser;
-}
-
 // ---- the monkey -------------------------------------------------------------
 
 class Monkey {
@@ -822,14 +814,14 @@ int playGame(quint32 seed)
         copyProgram(folder.path());
         const PictureFolder pictures = makePictureFolder(folder.path(), dice);
         const QString opened = folder.path() + QStringLiteral("/opened.txt");
-        const QString browser = makeBrowser(folder.path(), opened);
+        QMap<QString, QString> environment = standInBrowser(folder.path(), opened);
+        environment.insert(QStringLiteral("PLIMBARO_SEED"), QString::number(gameSeed));
         const Name name = drawName(dice);
         Referee referee(pictures.usable, pictures.unusable);
 
         say(QStringLiteral("X server on %1").arg(startXServer(xvfb)));
         useGermanKeymap();
-        startGame(game, folder.path(),
-                  {{QStringLiteral("BROWSER"), browser}, {QStringLiteral("PLIMBARO_SEED"), QString::number(gameSeed)}});
+        startGame(game, folder.path(), environment);
         Monkey monkey(game, referee, dice, name);
         monkey.play();
 
