@@ -27,9 +27,6 @@ void frmOberflaeche::picLetter_Click(int Index)
         return;
     platform::PictureBox *tile = picLetter[Index];
     const QString letters = m_round.tileAt(Index)->unit.letters;
-    records::tileClicked(letters, expected, verdict == Verdict::Correct);
-    if (m_round.phase() == Phase::Spelt)
-        records::wordSpelt();
     // Right or wrong, the child hears the tile's sound, and so why it fits or not.
     speech::saySound(letters);
     if (verdict == Verdict::Correct) {
@@ -57,6 +54,10 @@ void frmOberflaeche::picLetter_Click(int Index)
                                      .arg(QString::number(Index), letters,
                                           verdict == Verdict::Correct ? QStringLiteral("correct") : QStringLiteral("wrong"),
                                           QString::number(Module1::bytFehler), QString::number(Module1::bytPunkte));
+    // After the click's log line, so that a round the record holds is in the log whole.
+    records::tileClicked(letters, expected, verdict == Verdict::Correct);
+    if (m_round.phase() == Phase::Spelt)
+        records::wordSpelt();
 }
 
 // A child double-clicks the red window: the first click closes it, the

@@ -15,8 +15,8 @@ bool writeEntry(QSqlDatabase &db, const Entry &entry, QString *error);
 // Deletes the games that started before `before`, with their rounds and
 // clicks; the number deleted, or -1.
 int deleteGamesBefore(QSqlDatabase &db, const QDateTime &before, QString *error);
-// Deletes the games of the child `name` (exactly as typed), or of every
-// child when `name` is empty; the number deleted, or -1.
+// Deletes the games of the child `name` (as sameChild() matches names), or
+// of every child when `name` is empty; the number deleted, or -1.
 int deleteGamesOf(QSqlDatabase &db, const QString &name, QString *error);
 
 } // namespace records

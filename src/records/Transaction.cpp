@@ -44,6 +44,13 @@ bool Transaction::run(const QString &statement)
 bool execute(QSqlDatabase &db, const QString &statement, const QVariantList &values, QString *error)
 {
     QSqlQuery query(db);
+    // PostgreSQL prepares no CREATE: a statement without values runs as it is.
+    if (values.isEmpty()) {
+        if (query.exec(statement))
+            return true;
+        *error = query.lastError().text().trimmed();
+        return false;
+    }
     if (!query.prepare(statement)) {
         *error = query.lastError().text().trimmed();
         return false;

@@ -82,27 +82,6 @@ int countOf(QSqlDatabase db, const QString &statement)
     return query.value(0).toInt();
 }
 
-namespace {
-
-// Version 1 of src/records/Schema.cpp, word for word.
-const QStringList kVersion1 = {
-    QStringLiteral("CREATE TABLE schema (version INTEGER NOT NULL)"),
-    QStringLiteral("CREATE TABLE spiel (id TEXT PRIMARY KEY, start TEXT NOT NULL, ende TEXT, "
-                   "name TEXT NOT NULL, liste TEXT NOT NULL, skala REAL NOT NULL, rechner TEXT NOT NULL, "
-                   "richtige INTEGER, fehler INTEGER, abgebrochen INTEGER NOT NULL DEFAULT 0)"),
-    QStringLiteral("CREATE TABLE runde (spiel TEXT NOT NULL REFERENCES spiel (id), nummer INTEGER NOT NULL, "
-                   "wort TEXT NOT NULL, datei TEXT NOT NULL, dauer_ms INTEGER NOT NULL, "
-                   "PRIMARY KEY (spiel, nummer))"),
-    QStringLiteral("CREATE TABLE klick (spiel TEXT NOT NULL, runde INTEGER NOT NULL, folge INTEGER NOT NULL, "
-                   "tag TEXT NOT NULL, erwartet TEXT NOT NULL, richtig INTEGER NOT NULL, "
-                   "ms_seit_plaettchen INTEGER NOT NULL, PRIMARY KEY (spiel, runde, folge), "
-                   "FOREIGN KEY (spiel, runde) REFERENCES runde (spiel, nummer))"),
-    QStringLiteral("CREATE INDEX spiel_start ON spiel (start)"),
-    QStringLiteral("INSERT INTO schema (version) VALUES (1)"),
-};
-
-} // namespace
-
 bool makeTables(const records::Target &target, QString *why)
 {
     RecordConnection connection(target, QStringLiteral("make-tables"));
@@ -111,19 +90,5 @@ bool makeTables(const records::Target &target, QString *why)
         return false;
     }
     QSqlDatabase db = connection.db();
-    if (records::prepareSchema(db, why))
-        return true;
-    if (target.kind != records::Target::Kind::PostgreSQL || !why->contains(QLatin1String(kCreateNotPrepared)))
-        return false;
-    qWarning().noquote() << "prepareSchema cannot make the tables on PostgreSQL (" << why->simplified()
-                         << "); the test makes them itself";
-    QSqlQuery query(db);
-    for (const QString &statement : kVersion1) {
-        if (!query.exec(statement)) {
-            *why = query.lastError().text();
-            return false;
-        }
-    }
-    why->clear();
-    return true;
+    return records::prepareSchema(db, why);
 }

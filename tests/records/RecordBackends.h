@@ -27,13 +27,8 @@ private:
     std::unique_ptr<PostgresServer> m_server;
 };
 
-// The record's tables, made as the game makes them (prepareSchema). On
-// PostgreSQL, where prepareSchema cannot make them yet (execute() prepares
-// every statement, and the server cannot prepare CREATE), made here with
-// the same statements, unprepared, and a warning says so.
+// The record's tables, made as the game makes them (prepareSchema).
 bool makeTables(const records::Target &target, QString *why);
-// The text PostgreSQL answers a prepared CREATE with.
-inline const char *const kCreateNotPrepared = "syntax error at or near \"CREATE\"";
 
 // A connection of the calling thread's own, closed again at the end of the
 // scope.

@@ -244,8 +244,6 @@ std::optional<records::Target> TestRecordsKill::freshTarget(QString *why)
         qWarning().noquote() << "NOT TESTED ON THIS MACHINE:" << *why;
         return std::nullopt;
     }
-    if (target->kind == records::Target::Kind::PostgreSQL && !makeTables(*target, why))
-        return std::nullopt;
     return target;
 }
 

@@ -24,7 +24,6 @@ using namespace records;
 namespace {
 
 // Until records::execute() runs a statement without values unprepared.
-const char *const kPreparedCreate = "prepareSchema prepares CREATE TABLE, which PostgreSQL cannot prepare";
 
 const QDateTime kMorning(QDate(2026, 12, 14), QTime(8, 15), Qt::UTC);
 
@@ -127,7 +126,6 @@ void TestRecordsStore::tablesAreMadeOnceWithTheirVersion()
     QVERIFY2(first.isOpen(), qPrintable(first.error()));
     QSqlDatabase db = first.db();
     QString error;
-    QEXPECT_FAIL("postgresql", kPreparedCreate, Abort);
     QVERIFY2(prepareSchema(db, &error), qPrintable(error));
     QCOMPARE(tableRows(db, "schema"), QStringList{"1"});
     for (const char *table : {"spiel", "runde", "klick"})
@@ -303,7 +301,6 @@ void TestRecordsStore::twoConnectionsWriteAtOnce()
         QVERIFY(thread->wait(120000));
         delete thread;
     }
-    QEXPECT_FAIL("postgresql", kPreparedCreate, Abort);
     QVERIFY2(errors[0].isEmpty(), qPrintable(errors[0]));
     QVERIFY2(errors[1].isEmpty(), qPrintable(errors[1]));
     RecordConnection connection(target, QStringLiteral("reader"));
