@@ -1,13 +1,15 @@
 // The results record's tables and writes, each case on SQLite and on a real
 // PostgreSQL server: the tables made once with their version, a later
 // version left alone, every entry idempotent, deleting a child's or old
-// games whole, and the ways a connection to the server is refused.
+// games whole, the ways a connection to the server is refused, and the
+// teacher's report read from either.
 #include "RecordBackends.h"
 
 #include "records/GameRecord.h"
 #include "records/RecordWriter.h"
 #include "records/Schema.h"
 #include "records/Store.h"
+#include "report/Results.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -22,8 +24,6 @@
 using namespace records;
 
 namespace {
-
-// Until records::execute() runs a statement without values unprepared.
 
 const QDateTime kMorning(QDate(2026, 12, 14), QTime(8, 15), Qt::UTC);
 
@@ -94,6 +94,8 @@ private slots:
     void passwordFileOfItsOwnerOnly();
     void serverRefusesOrIsNotThere_data();
     void serverRefusesOrIsNotThere();
+    void theTeachersReportReadsEitherRecord_data() { addBackendRows(); }
+    void theTeachersReportReadsEitherRecord();
 
 private:
     // A fresh, empty record for the row's backend; none, with the reason,
@@ -380,6 +382,44 @@ void TestRecordsStore::serverRefusesOrIsNotThere()
     QVERIFY(!connection.isOpen());
     QVERIFY(!connection.error().isEmpty());
     qInfo().noquote() << what << "->" << connection.error();
+}
+
+// plimbaro --ergebnisse and --ergebnisse-loeschen on the school's server as
+// on the computer's own file.
+void TestRecordsStore::theTeachersReportReadsEitherRecord()
+{
+    FRESH_TARGET(target);
+    {
+        RecordConnection connection(target, QStringLiteral("fill"));
+        QVERIFY2(connection.isOpen(), qPrintable(connection.error()));
+        QSqlDatabase db = connection.db();
+        QString error;
+        QVERIFY2(prepareSchema(db, &error), qPrintable(error));
+        QVERIFY2(writeAll(db, wholeGame("g1", "Lena", kMorning), &error), qPrintable(error));
+        QVERIFY2(writeAll(db, wholeGame("g2", "Ömer", kMorning.addDays(1)), &error), qPrintable(error));
+    }
+    QString text, problems;
+    {
+        QTextStream out(&text), err(&problems);
+        QCOMPARE(report::writeResults(out, err, {target, QStringLiteral("lena"), std::nullopt, {}, {}}), 0);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    QVERIFY2(text.contains(QRegularExpression("Spiel von Lena am .*, Liste „Tiere“: 21 Richtige, 2 Fehler")),
+             qPrintable(text));
+    QVERIFY2(text.contains("  Runde 2: Öl (") && text.contains("    falsch: „x“ statt „Ö“ (nach 0,3 s)"), qPrintable(text));
+    QVERIFY2(!text.contains("Ömer"), qPrintable(text));
+
+    text.clear();
+    {
+        QTextStream out(&text), err(&problems);
+        QCOMPARE(report::deleteResults(out, err, target, QStringLiteral("ÖMER")), 0);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    QVERIFY2(text.startsWith("1 Spiel von "), qPrintable(text));
+    RecordConnection check(target, QStringLiteral("check"));
+    QSqlDatabase db = check.db();
+    QCOMPARE(tableRows(db, "spiel").size(), 1);
+    QCOMPARE(countOf(db, QStringLiteral("SELECT count(*) FROM klick WHERE spiel = 'g2'")), 0);
 }
 
 QTEST_MAIN(TestRecordsStore)
