@@ -8,9 +8,6 @@
 #include "records/Recording.h"
 #include "records/Schema.h"
 #include "records/Store.h"
-#include "screens/frmAuswertung.h"
-#include "screens/frmFehler.h"
-#include "screens/frmRichtig.h"
 #include "session/Module1.h"
 
 #include <QFile>
@@ -54,19 +51,6 @@ records::Target fileTarget(const QString &file)
     return target;
 }
 
-// Answers the red and green windows and the evaluation as a child would.
-void answerLikeAChild()
-{
-    testsupport::answerEveryModal([](QWidget *w) {
-        if (auto *fehler = qobject_cast<screens::frmFehler *>(w))
-            QTest::keyClick(fehler, Qt::Key_Return);
-        else if (auto *richtig = qobject_cast<screens::frmRichtig *>(w))
-            QTest::mouseClick(richtig->Label1, Qt::LeftButton);
-        else if (auto *end = qobject_cast<screens::frmAuswertung *>(w))
-            QTest::mouseClick(end->cmdEnde, Qt::LeftButton);
-    });
-}
-
 } // namespace
 
 class TestRecording : public QObject {
@@ -95,7 +79,7 @@ void TestRecording::wholeGameMatchesTheLog()
 
     records::RecordWriter writer(fileTarget(file));
     records::setWriter(&writer, 1.75);
-    answerLikeAChild();
+    testsupport::answerLikeAChild();
     QPointer<board::frmOberflaeche> b = platform::Form::load<board::frmOberflaeche>();
     // What the log says was played: per round the word, then each click's
     // tag, verdict and the tag that was due.

@@ -65,6 +65,12 @@ void makeProgramFolder(const QString &folder, const QStringList &pictures)
         fail(QStringLiteral("only %1 of the word pictures found in the shipped set").arg(copied));
 }
 
+Rect waitForSplash(Game &game, int timeoutMs)
+{
+    game.waitFor(QStringLiteral("load frmSplash"), timeoutMs);
+    return waitForWindow(game.process.processId(), 656, 475, QStringLiteral("splash"));
+}
+
 Rect enterName(Game &game, const Rect &splash, const QString &name, const QString &shot, std::optional<QPoint> leadOnAt,
                const std::function<void(const Rect &)> &beforeEnter)
 {
@@ -177,6 +183,13 @@ void Player::playRound(int round, bool mistakeFirst, bool mistakeLater)
     say(QStringLiteral("round %1: next-round button").arg(round));
     listen();
     click(m_board, kNextRoundButton.center().x(), kNextRoundButton.center().y());
+}
+
+void Player::noScreenshots()
+{
+    boardShot.clear();
+    greenShot.clear();
+    redShot.clear();
 }
 
 void Player::playToTheEnd(const QString &name, const QString &evaluationShot)

@@ -38,6 +38,9 @@ void makeProgramFolder(const QString &folder, const QStringList &pictures);
 // typed as a child types it, then Enter. `shot` names a screenshot of the
 // name entry screen (none if empty), taken after `beforeEnter` (a list
 // picked, for one).
+// The splash screen, once the game has loaded it and it is on the screen.
+Rect waitForSplash(Game &game, int timeoutMs = 30'000);
+
 Rect enterName(Game &game, const Rect &splash, const QString &name, const QString &shot = {},
                std::optional<QPoint> leadOnAt = {}, const std::function<void(const Rect &)> &beforeEnter = {});
 
@@ -71,6 +74,8 @@ public:
     // Picks a picture, spells its word with a wrong tile first or after the
     // first tile where asked, closes the green window and goes on.
     void playRound(int round, bool mistakeFirst, bool mistakeLater);
+    // A game played without any of the screenshots above.
+    void noScreenshots();
     // The first step of a round: a click on a picture, then the tiles of its
     // word as the game lays them out, in spelling order.
     QList<Tile> pickPicture(int round, QString *word);

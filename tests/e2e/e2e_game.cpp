@@ -184,9 +184,7 @@ void playUntilThePicturesRunOut(Game &game, const QString &folder)
 
     Player player(game, board);
     player.quickWhileRising = true;
-    player.boardShot.clear();
-    player.greenShot.clear();
-    player.redShot.clear();
+    player.noScreenshots();
     // A picture goes from the folder while the child plays round 1.
     player.beforeNextRound = [&] {
         // With its twin, which alone would stand in for it.

@@ -99,17 +99,13 @@ void teacherFixesTheList(Game &game, const QString &folder)
         fail(QStringLiteral("cannot write the settings file"));
     conf.close();
     startGame(game, folder, {{QStringLiteral("XDG_CONFIG_DIRS"), etc}});
-    game.waitFor(QStringLiteral("load frmSplash"), 30'000);
-    const Rect splash = waitForWindow(game.process.processId(), 656, 475, QStringLiteral("splash"));
-    const Rect board = e2e::enterName(game, splash, QStringLiteral("Ole"), QStringLiteral("lists-3-fixed"));
+    const Rect board = e2e::enterName(game, e2e::waitForSplash(game), QStringLiteral("Ole"), QStringLiteral("lists-3-fixed"));
     if (!game.logged(QStringLiteral("list \"Zweite\"")))
         fail(QStringLiteral("the game did not log the list Zweite"));
     if (game.lines().indexOf(QRegularExpression(QStringLiteral("^lists offered: "))) >= 0)
         fail(QStringLiteral("the name entry offered a choice of lists"));
     e2e::Player player(game, board);
-    player.boardShot.clear();
-    player.greenShot.clear();
-    player.redShot.clear();
+    player.noScreenshots();
     player.playToTheEnd(QStringLiteral("Ole"));
     expectRoundsFrom(game, kSecond, QStringLiteral("Zweite"));
 }

@@ -110,13 +110,9 @@ int main(int argc, char *argv[])
 
         say(QStringLiteral("---- a child plays with the record on"));
         startGame(game, folder.path(), env);
-        game.waitFor(QStringLiteral("load frmSplash"), 30'000);
-        const Rect splash = waitForWindow(game.process.processId(), 656, 475, QStringLiteral("splash"));
-        const Rect board = e2e::enterName(game, splash, QStringLiteral("Ida"));
+        const Rect board = e2e::enterName(game, e2e::waitForSplash(game), QStringLiteral("Ida"));
         e2e::Player player(game, board);
-        player.boardShot.clear();
-        player.greenShot.clear();
-        player.redShot.clear();
+        player.noScreenshots();
         player.playToTheEnd(QStringLiteral("Ida"));
         game.readLines();
         if (game.lines().filter(QRegularExpression(QStringLiteral("^recorded round \\d "))).size() != 5

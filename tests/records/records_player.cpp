@@ -17,9 +17,6 @@
 #include "platform/Log.h"
 #include "records/RecordWriter.h"
 #include "records/Recording.h"
-#include "screens/frmAuswertung.h"
-#include "screens/frmFehler.h"
-#include "screens/frmRichtig.h"
 #include "session/Module1.h"
 #include "startup/CommandLine.h"
 #include "startup/Settings.h"
@@ -139,14 +136,7 @@ int main(int argc, char *argv[])
 
     records::RecordWriter writer(settings.recordTarget);
     records::setWriter(&writer, 1.0);
-    testsupport::answerEveryModal([](QWidget *w) {
-        if (auto *fehler = qobject_cast<screens::frmFehler *>(w))
-            QTest::keyClick(fehler, Qt::Key_Return);
-        else if (auto *richtig = qobject_cast<screens::frmRichtig *>(w))
-            QTest::mouseClick(richtig->Label1, Qt::LeftButton);
-        else if (auto *end = qobject_cast<screens::frmAuswertung *>(w))
-            QTest::mouseClick(end->cmdEnde, Qt::LeftButton);
-    });
+    testsupport::answerLikeAChild();
     Player player(seed);
     for (int game = 1; game <= games; ++game)
         player.playGame(game);

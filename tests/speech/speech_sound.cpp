@@ -416,13 +416,9 @@ void wholeGameWithBrokenTables(const QString &folder)
                   {{QStringLiteral("PLIMBARO_SEED"), QStringLiteral("7")},
                    {QStringLiteral("XDG_DATA_HOME"), home},
                    {QStringLiteral("XDG_DATA_DIRS"), system}});
-        game.waitFor(QStringLiteral("load frmSplash"), 30'000);
-        const Rect splash = waitForWindow(game.process.processId(), 656, 475, QStringLiteral("splash"));
-        const Rect board = e2e::enterName(game, splash, QStringLiteral("Ida"));
+        const Rect board = e2e::enterName(game, e2e::waitForSplash(game), QStringLiteral("Ida"));
         e2e::Player player(game, board);
-        player.boardShot.clear();
-        player.greenShot.clear();
-        player.redShot.clear();
+        player.noScreenshots();
         player.playToTheEnd(QStringLiteral("Ida"));
     } catch (const Failure &) {
         game.readLines();
@@ -564,9 +560,7 @@ void wholeGameHeard(const QString &folder)
         recording.waitForQuiet(); // the greeting, heard to its end
         const Rect board = e2e::enterName(game, splash, QStringLiteral("Ida"));
         e2e::Player player(game, board);
-        player.boardShot.clear();
-        player.greenShot.clear();
-        player.redShot.clear();
+        player.noScreenshots();
         // A child who listens: each click waits until the voice is quiet.
         player.beforeClick = [&recording] { recording.waitForQuiet(); };
         player.beforeEnde = [&recording] { recording.waitForQuiet(); };

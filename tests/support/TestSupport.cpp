@@ -3,6 +3,9 @@
 #include "board/frmOberflaeche.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
+#include "screens/frmAuswertung.h"
+#include "screens/frmFehler.h"
+#include "screens/frmRichtig.h"
 #include "speech/Guidance.h"
 #include "startup/Program.h"
 #include "words/TileUnits.h"
@@ -17,6 +20,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -231,6 +235,18 @@ void stopAnswering()
     answerer().once = nullptr;
     answerer().every = nullptr;
     answerer().timer.stop();
+}
+
+void answerLikeAChild()
+{
+    answerEveryModal([](QWidget *w) {
+        if (auto *fehler = qobject_cast<screens::frmFehler *>(w))
+            QTest::keyClick(fehler, Qt::Key_Return);
+        else if (auto *richtig = qobject_cast<screens::frmRichtig *>(w))
+            QTest::mouseClick(richtig->Label1, Qt::LeftButton);
+        else if (auto *end = qobject_cast<screens::frmAuswertung *>(w))
+            QTest::mouseClick(end->cmdEnde, Qt::LeftButton);
+    });
 }
 
 } // namespace testsupport

@@ -57,5 +57,8 @@ void answerNextModal(std::function<void(QWidget *)> answer);
 // Answers every modal window that opens from now on, until cleared.
 void answerEveryModal(std::function<void(QWidget *)> answer);
 void stopAnswering();
+// Answers every modal window as a child does: Enter on the red window, a
+// click on the green one, "E N D E" on the evaluation.
+void answerLikeAChild();
 
 } // namespace testsupport

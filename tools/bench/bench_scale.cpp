@@ -157,9 +157,7 @@ Peak wholeGame(const QString &folder, const QStringList &arguments)
         const Rect splash = waitForWindow(pid, 656, 475, QStringLiteral("splash"));
         const Rect board = e2e::enterName(game, splash, QStringLiteral("Ida"));
         e2e::Player player(game, board);
-        player.boardShot.clear();
-        player.greenShot.clear();
-        player.redShot.clear();
+        player.noScreenshots();
         player.beforeEnde = [&] {
             QFile status(QStringLiteral("/proc/%1/status").arg(pid));
             if (!status.open(QIODevice::ReadOnly))
