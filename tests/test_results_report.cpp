@@ -191,7 +191,7 @@ void TestResultsReport::gamesLineByLine()
         "Wörter mit Fehlern: Bad 2 ×, Mond 1 ×, Seife 1 ×",
         "Verwechslungen:",
         "  d statt a: 1 ×",
-        "  B statt d: 1 ×",
+        "  b statt d: 1 ×",
         "  e statt ei: 1 ×",
         "  n statt o: 1 ×",
     };
@@ -200,7 +200,7 @@ void TestResultsReport::gamesLineByLine()
     const QStringList classWide = {
         "Häufigste Verwechslungen der Klasse:",
         "  d statt a: 1 Kind, 1 ×",
-        "  B statt d: 1 Kind, 1 ×",
+        "  b statt d: 1 Kind, 1 ×",
         "  e statt ei: 1 Kind, 1 ×",
         "  b statt o: 1 Kind, 1 ×",
         "  n statt o: 1 Kind, 1 ×",
@@ -419,9 +419,10 @@ void TestResultsReport::confusionsCounted_data()
     QTest::newRow("right clicks are none") << QStringList{"Lena: d=d", "Lena: b=b"} << QStringList{} << QStringList{};
     QTest::newRow("one child, twice") << QStringList{"Lena: b>d", "Lena: d=d", "Lena: b>d"}
                                       << QStringList{"Lena: b statt d 2"} << QStringList{"b statt d: 1, 2"};
-    QTest::newRow("letter case as recorded") << QStringList{"Lena: B>d", "Lena: b>d", "Lena: b>d"}
-                                             << QStringList{"Lena: b statt d 2", "Lena: B statt d 1"}
-                                             << QStringList{"b statt d: 1, 2", "B statt d: 1, 1"};
+    QTest::newRow("letter case set aside") << QStringList{"Lena: B>d", "Lena: b>d", "Lena: b>D"}
+                                           << QStringList{"Lena: b statt d 3"} << QStringList{"b statt d: 1, 3"};
+    QTest::newRow("letter case all that differs") << QStringList{"Lena: h>H", "Lena: h=h"}
+                                                  << QStringList{"Lena: h statt H 1"} << QStringList{"h statt H: 1, 1"};
     QTest::newRow("one way round only") << QStringList{"Lena: b>d", "Lena: d>b"}
                                         << QStringList{"Lena: d statt b 1", "Lena: b statt d 1"}
                                         << QStringList{"d statt b: 1, 1", "b statt d: 1, 1"};

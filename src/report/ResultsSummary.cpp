@@ -19,6 +19,18 @@ QString childKey(const QString &name)
 
 using ConfusionKey = std::pair<QString, QString>; // tag, expected
 
+// A confusion as a teacher counts it: "d statt B" is the same mix-up as
+// "d statt b", so letter case is set aside, unless case is all that differs
+// ("h statt H" in Hahn).
+ConfusionKey confusionOf(const QString &tag, const QString &expected)
+{
+    const QString tagLower = tag.toLower();
+    const QString expectedLower = expected.toLower();
+    if (tagLower == expectedLower)
+        return {tag, expected};
+    return {tagLower, expectedLower};
+}
+
 template <typename T, typename Count, typename Text>
 void sortByCountThenText(QList<T> &items, Count count, Text text)
 {
@@ -96,7 +108,7 @@ ResultsSummary summarize(const QList<ResultGame> &games)
                     continue;
                 ++point.wrong;
                 ++words[*found][round.word];
-                ++confusions[*found][{click.tag, click.expected}];
+                ++confusions[*found][confusionOf(click.tag, click.expected)];
             }
         }
         child.clicks += point.clicks;
