@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-command -v chromium >/dev/null || apt-get install -y chromium
+tools/setup-debian.sh --artwork # the headless browser among it
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target plimbaro results_example >/dev/null
 

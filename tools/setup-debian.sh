@@ -5,7 +5,7 @@
 #   tools/setup-debian.sh            build and play
 #   tools/setup-debian.sh --tests    also what the tests need (X server, window manager, xdotool, xclip, ImageMagick,
 #                                    the Debian package checks, a sound server to listen to the voice)
-#   tools/setup-debian.sh --artwork  also what the picture generator needs
+#   tools/setup-debian.sh --artwork  also what the picture generator and the results page's picture need
 set -euo pipefail
 
 packages=(
@@ -22,7 +22,7 @@ for arg in "$@"; do
     --tests)   packages+=(xvfb xdotool x11-xkb-utils x11-apps x11-utils x11-xserver-utils openbox imagemagick libclang-rt-14-dev
                       dpkg-dev file lintian desktop-file-utils appstream groff-base man-db
                       pulseaudio pulseaudio-utils sox xclip postgresql) ;;
-    --artwork) packages+=(imagemagick fonts-noto-color-emoji fonts-dejavu-core) ;;
+    --artwork) packages+=(imagemagick fonts-noto-color-emoji fonts-dejavu-core chromium) ;;
     *) echo "setup-debian.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done
